@@ -1,0 +1,87 @@
+#pragma once
+// The user-interface port: what the program asks of the windowing toolkit directly.
+//
+// Most of what the user sees is state (captions, texts, visibility flags in the window
+// structs) that the views draw after every event. This port holds the operations that are
+// actions rather than state: pop-up menus, the font dialog, the tray icon, always-on-top.
+//
+// Called by: core. Implemented by: platform (Qt Widgets) and tests (a recorder that lets a
+// scenario choose from the last menu shown). Choices come back through UiEvents on the
+// user-interface thread, later than the call that showed the menu.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tocotte {
+
+struct MenuEntry {
+  std::string name;     // the item's name ("mTenki"); what UiEvents reports when chosen
+  std::string caption;  // what the user reads; "-" draws a separator
+  bool checked = false;
+  bool enabled = true;
+  bool visible = true;
+  std::vector<MenuEntry> children;  // non-empty: a submenu
+};
+
+enum class MenuAlign {
+  kLeft,   // the menu's left edge at the point
+  kRight,  // the menu's right edge at the point
+};
+
+struct FontChoice {
+  std::string name;      // family name
+  double size_points = 9;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
+  std::uint32_t color_rgb = 0;  // 0xRRGGBB
+};
+
+struct PixelRect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+enum class TrayClick { kLeft, kRight, kDouble };
+
+class UiEvents {
+ public:
+  virtual ~UiEvents() = default;
+  virtual void OnMenuItemChosen(const std::string& item_name) = 0;
+  virtual void OnTrayIconClicked(TrayClick click) = 0;
+};
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  // Pops up a menu at a point given in pixels relative to the named window's client area.
+  // Returns at once; the chosen item (if any) arrives as UiEvents::OnMenuItemChosen.
+  virtual void PopupMenu(const std::string& window, const std::vector<MenuEntry>& items,
+                         int x_px, int y_px, MenuAlign align) = 0;
+
+  virtual void SetWindowVisible(const std::string& window, bool visible) = 0;
+  virtual bool IsWindowVisible(const std::string& window) const = 0;
+
+  // The window's frame in screen pixels; an unknown or never-shown window gives {0,0,0,0}.
+  virtual PixelRect WindowRect(const std::string& window) const = 0;
+
+  // The system font dialog, modal. nullopt when the user cancels.
+  virtual std::optional<FontChoice> ChooseFont(const FontChoice& current) = 0;
+
+  // Many Linux desktops have no tray: the program asks before hiding into one.
+  virtual bool TrayAvailable() const = 0;
+  virtual void ShowTrayIcon(const std::string& tip) = 0;
+  virtual void RemoveTrayIcon() = 0;
+
+  // Switches always-on-top without moving, resizing or hiding the window. Non-zero on success.
+  virtual int SetTopMost(const std::string& window, bool on_top) = 0;
+
+  // The available area of the screen that holds the named window (the primary screen when
+  // the window is unknown), in pixels.
+  virtual PixelRect ScreenArea(const std::string& window) const = 0;
+};
+
+}  // namespace tocotte

@@ -1,0 +1,77 @@
+#include "platform/desktop_shell.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <utility>
+
+namespace tocotte {
+namespace {
+
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kAccessDenied = 5;
+constexpr int kNoAssociation = 31;
+constexpr int kOtherFailure = 0;
+
+bool IsAddress(const QString& target) {
+  for (const char* scheme : {"http://", "https://", "mailto:"}) {
+    if (target.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) return true;
+  }
+  return false;
+}
+
+// Launcher entries may name a program relative to the folder it should run in.
+QString Resolve(const QString& target, const QString& working_folder) {
+  if (QDir::isAbsolutePath(target) || working_folder.isEmpty()) return target;
+  return QDir(working_folder).absoluteFilePath(target);
+}
+
+// Tells "the file is missing" from "its folder is missing", as callers word the two apart.
+int NotFound(const QFileInfo& info) {
+  return info.absoluteDir().exists() ? kFileNotFound : kPathNotFound;
+}
+
+bool IsExistingFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+}  // namespace
+
+DesktopShell::DesktopShell(std::string opener) : opener_(std::move(opener)) {}
+
+int DesktopShell::Execute(ShellVerb verb, const std::string& target,
+                          const std::string& working_folder) {
+  const QString folder = QString::fromStdString(working_folder);
+  const QString text = QString::fromStdString(target);
+  if (IsAddress(text)) return StartOpener(text, folder);
+  if (text.isEmpty()) return kFileNotFound;
+
+  const QFileInfo info(Resolve(text, folder));
+  if (verb == ShellVerb::kExplore) {
+    if (info.isDir()) return StartOpener(info.absoluteFilePath(), folder);
+    // Asked to show a file: show the folder that holds it.
+    if (info.exists()) return StartOpener(info.absolutePath(), folder);
+    return kPathNotFound;
+  }
+
+  if (!info.exists()) return NotFound(info);
+  if (!info.isReadable()) return kAccessDenied;
+  if (info.isFile() && info.isExecutable()) {
+    const QString run_in = IsExistingFolder(folder) ? folder : info.absolutePath();
+    if (QProcess::startDetached(info.absoluteFilePath(), {}, run_in)) return kShellSuccess;
+    // Files copied from FAT or NTFS media are all marked executable; when the system refuses
+    // to run one, it is a document after all.
+  }
+  return StartOpener(info.absoluteFilePath(), folder);
+}
+
+int DesktopShell::StartOpener(const QString& argument, const QString& working_folder) const {
+  const QString opener = QStandardPaths::findExecutable(QString::fromStdString(opener_));
+  if (opener.isEmpty()) return kNoAssociation;
+  const QString run_in = IsExistingFolder(working_folder) ? working_folder : QString();
+  return QProcess::startDetached(opener, QStringList{argument}, run_in) ? kShellSuccess
+                                                                        : kOtherFailure;
+}
+
+}  // namespace tocotte

@@ -1,0 +1,59 @@
+#include "platform/qt_images.h"
+
+#include <QApplication>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QPainter>
+#include <QStyle>
+
+namespace tocotte {
+
+bool QtImages::Load(const std::string& path) {
+  if (images_.contains(path)) return true;
+  QImage image;
+  if (!image.load(QString::fromStdString(path))) return false;
+  images_.emplace(path, std::move(image));
+  return true;
+}
+
+void QtImages::Release(const std::string& path) { images_.erase(path); }
+
+bool QtImages::IsLoaded(const std::string& path) const { return images_.contains(path); }
+
+ImageSize QtImages::SizeOf(const std::string& path) const {
+  if (const QImage* image = Find(path)) return {image->width(), image->height()};
+  // Reading only the header answers without keeping the picture in memory.
+  const QSize size = QImageReader(QString::fromStdString(path)).size();
+  if (!size.isValid()) return {};
+  return {size.width(), size.height()};
+}
+
+const QImage* QtImages::Find(const std::string& path) const {
+  const auto it = images_.find(path);
+  return it == images_.end() ? nullptr : &it->second;
+}
+
+bool QtImages::SaveAssociatedIcon(const std::string& file_path, const std::string& bmp_path) {
+  constexpr int kSide = 32;
+  QFileIconProvider provider;
+  QIcon icon = provider.icon(QFileInfo(QString::fromStdString(file_path)));
+  // Without an icon theme (a bare window manager) there may be nothing for the file's type.
+  if (icon.pixmap(kSide).isNull()) icon = provider.icon(QAbstractFileIconProvider::File);
+  if (icon.pixmap(kSide).isNull()) {
+    icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+  }
+  if (icon.pixmap(kSide).isNull()) return false;
+
+  // BMP has no transparency: the icon sits on white, as launcher buttons show it.
+  QImage image(kSide, kSide, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    icon.paint(&painter, QRect(0, 0, kSide, kSide));
+  }
+  return image.save(QString::fromStdString(bmp_path), "BMP");
+}
+
+}  // namespace tocotte

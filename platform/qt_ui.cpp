@@ -1,0 +1,200 @@
+#include "platform/qt_ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QWindow>
+
+namespace tocotte {
+namespace {
+
+PixelRect ToPixelRect(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
+
+// The tray needs some picture even when the program has not set its own icon yet.
+QIcon ProgramIcon() {
+  QIcon icon = QApplication::windowIcon();
+  if (!icon.isNull()) return icon;
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0x80, 0x40, 0x60), 2));
+  painter.setBrush(QColor(0xf8, 0xb0, 0xc8));
+  painter.drawEllipse(QRectF(3, 3, 26, 26));
+  return QIcon(pixmap);
+}
+
+QFont ToQFont(const FontChoice& choice) {
+  QFont font(QString::fromStdString(choice.name));
+  if (choice.size_points > 0) font.setPointSizeF(choice.size_points);
+  font.setBold(choice.bold);
+  font.setItalic(choice.italic);
+  font.setUnderline(choice.underline);
+  font.setStrikeOut(choice.strikeout);
+  return font;
+}
+
+}  // namespace
+
+QtUi::QtUi() = default;
+
+QtUi::~QtUi() { delete menu_; }
+
+void QtUi::RegisterWindow(const std::string& name, QWidget* window) { windows_[name] = window; }
+
+QWidget* QtUi::Find(const std::string& name) const {
+  const auto it = windows_.find(name);
+  return it == windows_.end() ? nullptr : it->second.data();
+}
+
+void QtUi::Chosen(const std::string& name) {
+  if (events_) events_->OnMenuItemChosen(name);
+}
+
+void QtUi::AddEntries(QMenu* menu, const std::vector<MenuEntry>& items) {
+  for (const MenuEntry& entry : items) {
+    QAction* action = nullptr;
+    if (entry.caption == "-") {
+      action = menu->addSeparator();
+    } else if (!entry.children.empty()) {
+      QMenu* submenu = menu->addMenu(QString::fromStdString(entry.caption));
+      AddEntries(submenu, entry.children);
+      action = submenu->menuAction();
+    } else {
+      action = menu->addAction(QString::fromStdString(entry.caption));
+      const std::string name = entry.name;
+      QObject::connect(action, &QAction::triggered, menu, [this, name] { Chosen(name); });
+    }
+    action->setObjectName(QString::fromStdString(entry.name));
+    if (entry.checked) {
+      action->setCheckable(true);
+      action->setChecked(true);
+    }
+    action->setEnabled(entry.enabled);
+    action->setVisible(entry.visible);
+  }
+}
+
+void QtUi::PopupMenu(const std::string& window, const std::vector<MenuEntry>& items, int x_px,
+                     int y_px, MenuAlign align) {
+  QWidget* widget = Find(window);
+  if (!widget) return;
+  // The previous menu may be the one whose item is being reported right now (the program
+  // often answers a choice with another menu), so it is retired, not deleted on the spot.
+  if (menu_) {
+    menu_->close();
+    menu_->deleteLater();
+  }
+  menu_ = new QMenu(widget);
+  AddEntries(menu_, items);
+  QPoint at = widget->mapToGlobal(QPoint(x_px, y_px));
+  if (align == MenuAlign::kRight) at -= QPoint(menu_->sizeHint().width(), 0);
+  menu_->popup(at);
+}
+
+void QtUi::SetWindowVisible(const std::string& window, bool visible) {
+  if (QWidget* widget = Find(window)) widget->setVisible(visible);
+}
+
+bool QtUi::IsWindowVisible(const std::string& window) const {
+  const QWidget* widget = Find(window);
+  return widget && widget->isVisible();
+}
+
+PixelRect QtUi::WindowRect(const std::string& window) const {
+  const QWidget* widget = Find(window);
+  if (!widget || !widget->windowHandle()) return {};
+  return ToPixelRect(widget->frameGeometry());
+}
+
+std::optional<FontChoice> QtUi::ChooseFont(const FontChoice& current) {
+  QFontDialog dialog(ToQFont(current), QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("フォント"));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+  const QFont font = dialog.selectedFont();
+  FontChoice chosen = current;
+  chosen.name = font.family().toStdString();
+  if (font.pointSizeF() > 0) chosen.size_points = font.pointSizeF();
+  chosen.bold = font.bold();
+  chosen.italic = font.italic();
+  chosen.underline = font.underline();
+  chosen.strikeout = font.strikeOut();
+
+  // Qt's font dialog has no colour, unlike the font dialogs users know from elsewhere, so the
+  // colour is asked next. Cancelling only that step keeps the font and the old colour: the
+  // user already confirmed the font.
+  const QColor old_color = QColor::fromRgb(current.color_rgb & 0xffffff);
+  const QColor color =
+      QColorDialog::getColor(old_color, QApplication::activeWindow(), QStringLiteral("文字の色"));
+  if (color.isValid()) chosen.color_rgb = color.rgb() & 0xffffff;
+  return chosen;
+}
+
+bool QtUi::TrayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void QtUi::ShowTrayIcon(const std::string& tip) {
+  if (!tray_) {
+    tray_ = std::make_unique<QSystemTrayIcon>(ProgramIcon());
+    QObject::connect(tray_.get(), &QSystemTrayIcon::activated, tray_.get(),
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                       if (!events_) return;
+                       switch (reason) {
+                         case QSystemTrayIcon::Trigger:
+                           events_->OnTrayIconClicked(TrayClick::kLeft);
+                           break;
+                         case QSystemTrayIcon::Context:
+                           events_->OnTrayIconClicked(TrayClick::kRight);
+                           break;
+                         case QSystemTrayIcon::DoubleClick:
+                           events_->OnTrayIconClicked(TrayClick::kDouble);
+                           break;
+                         default:
+                           break;
+                       }
+                     });
+  }
+  tray_->setToolTip(QString::fromStdString(tip));
+  tray_->show();
+}
+
+// Hidden rather than destroyed: this is often called from the icon's own click report.
+void QtUi::RemoveTrayIcon() {
+  if (tray_) tray_->hide();
+}
+
+int QtUi::SetTopMost(const std::string& window, bool on_top) {
+  QWidget* widget = Find(window);
+  if (!widget) return 0;
+  Qt::WindowFlags widget_flags = widget->windowFlags();
+  widget_flags.setFlag(Qt::WindowStaysOnTopHint, on_top);
+  QWindow* handle = widget->windowHandle();
+  if (!handle) {
+    // Not created yet, so there is nothing on screen that setWindowFlags could hide.
+    widget->setWindowFlags(widget_flags);
+    return 1;
+  }
+  // QWidget::setWindowFlags re-creates a shown window and hides it; telling the native
+  // window directly keeps it mapped where it is. The widget's own record is updated without
+  // effect, or a later flag change made through the widget would bring the old setting back.
+  Qt::WindowFlags handle_flags = handle->flags();
+  handle_flags.setFlag(Qt::WindowStaysOnTopHint, on_top);
+  widget->overrideWindowFlags(widget_flags);
+  handle->setFlags(handle_flags);
+  return 1;
+}
+
+PixelRect QtUi::ScreenArea(const std::string& window) const {
+  const QWidget* widget = Find(window);
+  QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  return ToPixelRect(screen->availableGeometry());
+}
+
+}  // namespace tocotte

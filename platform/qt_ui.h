@@ -1,0 +1,53 @@
+#pragma once
+// The user-interface port on Qt Widgets: pop-up menus, the font dialog, the tray icon and
+// always-on-top for the windows the views register by name.
+//
+// Coordinates are Qt's device-independent pixels throughout, the same units the views use
+// for window positions, so rectangles and menu points from here and there agree.
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/ports/ui.h"
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace tocotte {
+
+class QtUi : public Ui {
+ public:
+  QtUi();
+  ~QtUi() override;
+
+  void SetEvents(UiEvents* events) { events_ = events; }
+  // A window destroyed later simply becomes unknown again.
+  void RegisterWindow(const std::string& name, QWidget* window);
+
+  void PopupMenu(const std::string& window, const std::vector<MenuEntry>& items, int x_px, int y_px,
+                 MenuAlign align) override;
+  void SetWindowVisible(const std::string& window, bool visible) override;
+  bool IsWindowVisible(const std::string& window) const override;
+  PixelRect WindowRect(const std::string& window) const override;
+  std::optional<FontChoice> ChooseFont(const FontChoice& current) override;
+  bool TrayAvailable() const override;
+  void ShowTrayIcon(const std::string& tip) override;
+  void RemoveTrayIcon() override;
+  int SetTopMost(const std::string& window, bool on_top) override;
+  PixelRect ScreenArea(const std::string& window) const override;
+
+ private:
+  QWidget* Find(const std::string& name) const;
+  void AddEntries(QMenu* menu, const std::vector<MenuEntry>& items);
+  void Chosen(const std::string& name);
+
+  UiEvents* events_ = nullptr;
+  std::map<std::string, QPointer<QWidget>> windows_;
+  QPointer<QMenu> menu_;
+  std::unique_ptr<QSystemTrayIcon> tray_;
+};
+
+}  // namespace tocotte

@@ -1,0 +1,52 @@
+#pragma once
+// The sound port on Qt Multimedia (WAV) and libfluidsynth (MID).
+//
+// Lives on the UI thread and is called from it only. Any player number of any bank works;
+// which numbers exist is the callers' business.
+
+#include <QObject>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/ports/sound_players.h"
+#include "platform/midi_renderer.h"
+
+namespace tocotte {
+
+class QtSoundPlayers final : public SoundPlayers {
+ public:
+  QtSoundPlayers();
+  ~QtSoundPlayers() override;
+
+  QtSoundPlayers(const QtSoundPlayers&) = delete;
+  QtSoundPlayers& operator=(const QtSoundPlayers&) = delete;
+
+  void SetFileName(PlayerId player, const std::string& path) override;
+  void Command(PlayerId player, SoundCommand command) override;
+
+ private:
+  struct Player;
+
+  void Open(PlayerId id, Player& player);
+  void Rewind(Player& player);
+  void Play(Player& player);
+  void Stop(Player& player);
+  void OnRendered(PlayerId id, std::uint64_t render, std::shared_ptr<const MidiPcm> pcm);
+  void StartMidiOutput(Player& player);
+
+  // Without an output device nothing is created at all: Qt's media objects misbehave there
+  // (crashes in some back ends, effects that never stop "playing").
+  bool has_output_ = false;
+  std::optional<MidiRenderer> midi_renderer_;
+  // Receives finished renders on this thread. Declared before players_ so that it is still
+  // alive while their renders are cancelled and joined.
+  QObject render_receiver_;
+  std::map<PlayerId, std::unique_ptr<Player>> players_;
+  std::uint64_t last_render_ = 0;
+};
+
+}  // namespace tocotte

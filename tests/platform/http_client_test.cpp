@@ -1,0 +1,324 @@
+// The libcurl adapter against a real server on the loopback address.
+#include "platform/http_client_curl.h"
+
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "loopback_http_server.h"
+
+namespace tocotte {
+namespace {
+
+using namespace std::chrono_literals;
+using Responder = LoopbackHttpServer::Responder;
+
+// Only stops a hung test; nothing here measures speed.
+constexpr auto kHangGuard = 10s;
+constexpr std::size_t kSmallLimit = 4096;
+
+struct Outcome {
+  std::vector<int> states;
+  bool finished = false;
+  std::optional<HttpPage> page;
+  bool off_ui_thread = false;  // some handler ran on another thread
+  bool inside_get = false;     // some handler ran before Get returned
+};
+
+// Shared with the handlers, because a transfer that outlives a failed test may still report.
+std::shared_ptr<Outcome> Start(HttpClient& client, const std::string& url) {
+  auto out = std::make_shared<Outcome>();
+  auto in_get = std::make_shared<bool>(true);
+  QThread* ui = QThread::currentThread();
+  auto note = [out, in_get, ui] {
+    out->off_ui_thread |= QThread::currentThread() != ui;
+    out->inside_get |= *in_get;
+  };
+  client.Get(
+      url, [out, note](int state) { note(); out->states.push_back(state); },
+      [out, note](std::optional<HttpPage> page) {
+        note();
+        out->finished = true;
+        out->page = std::move(page);
+      });
+  *in_get = false;
+  return out;
+}
+
+void RunEventsUntil(const std::function<bool()>& done,
+                    std::chrono::milliseconds limit = kHangGuard) {
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    if (done()) loop.quit();
+  });
+  check.start(5ms);
+  QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+  if (!done()) loop.exec();
+}
+
+void RunEventsFor(std::chrono::milliseconds span) {
+  RunEventsUntil([] { return false; }, span);
+}
+
+Outcome Fetch(HttpClient& client, const std::string& url) {
+  auto out = Start(client, url);
+  RunEventsUntil([&] { return out->finished; });
+  return *out;
+}
+
+std::optional<std::string> Stall(const std::string&) { return std::nullopt; }
+
+std::string HeadersWithoutLength(std::string_view content_type) {
+  return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: " + std::string(content_type) +
+         "\r\n\r\n";
+}
+
+std::string HostOf(const std::string& request) {
+  const auto start = request.find("Host: ");
+  if (start == std::string::npos) return "";
+  return request.substr(start + 6, request.find("\r\n", start) - start - 6);
+}
+
+// --- Pages that arrive ---------------------------------------------------------------------
+
+// Shift_JIS text with a NUL and a byte no text encoding uses: all must pass through untouched.
+const std::string kShiftJisBody("\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd\0\xff!", 13);
+
+struct SuccessCase {
+  const char* name;
+  Responder responder;
+  const char* path;
+  std::size_t max_body_bytes;
+  std::string body;
+  std::string content_type;
+};
+
+void PrintTo(const SuccessCase& c, std::ostream* os) { *os << c.name; }
+
+class CurlHttpClientSuccessTest : public ::testing::TestWithParam<SuccessCase> {};
+
+TEST_P(CurlHttpClientSuccessTest, DeliversTheExactPageAfterEveryStateInOrder) {
+  const SuccessCase& c = GetParam();
+  LoopbackHttpServer server(c.responder);
+  CurlHttpClient client({.max_body_bytes = c.max_body_bytes});
+
+  const Outcome out = Fetch(client, server.Url(c.path));
+
+  ASSERT_TRUE(out.finished);
+  ASSERT_TRUE(out.page.has_value());
+  EXPECT_EQ(out.page->body, c.body);
+  EXPECT_EQ(out.page->content_type, c.content_type);
+  EXPECT_FALSE(out.off_ui_thread);
+  EXPECT_FALSE(out.inside_get);
+  EXPECT_TRUE(std::is_sorted(out.states.begin(), out.states.end()));
+  // "Receiving" may repeat; every other state comes exactly once.
+  std::vector<int> distinct = out.states;
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  EXPECT_EQ(distinct, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
+  EXPECT_EQ(std::count(out.states.begin(), out.states.end(), 8), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, CurlHttpClientSuccessTest,
+    ::testing::Values(
+        SuccessCase{"ShiftJisBytesUnchanged",
+                    [](const std::string&) {
+                      return LoopbackHttpServer::Reply(
+                          200, kShiftJisBody, "Content-Type: text/html; charset=Shift_JIS\r\n");
+                    },
+                    "/", kHttpMaxBodyBytes, kShiftJisBody, "text/html; charset=Shift_JIS"},
+        SuccessCase{"BodyExactlyAtTheLimitWithoutContentType",
+                    [](const std::string&) {
+                      return LoopbackHttpServer::Reply(200, std::string(kSmallLimit, 'x'));
+                    },
+                    "/", kSmallLimit, std::string(kSmallLimit, 'x'), ""},
+        SuccessCase{"BodyEndedByClosingTheConnection",
+                    [](const std::string&) {
+                      return HeadersWithoutLength("text/plain") + std::string(3000, 'y');
+                    },
+                    "/", kSmallLimit, std::string(3000, 'y'), "text/plain"},
+        SuccessCase{"FollowsARedirect",
+                    [](const std::string& request) {
+                      return LoopbackHttpServer::PathOf(request) == "/old"
+                                 ? LoopbackHttpServer::Reply(302, "", "Location: /new\r\n")
+                                 : LoopbackHttpServer::Reply(200, "moved here",
+                                                             "Content-Type: text/plain\r\n");
+                    },
+                    "/old", kHttpMaxBodyBytes, "moved here", "text/plain"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Transfers that fail -------------------------------------------------------------------
+
+struct FailureCase {
+  const char* name;
+  Responder responder;  // null: nothing listens on the port
+  const char* path;
+  CurlHttpLimits limits;
+  int connections;  // how many the server should see; -1 when it does not matter
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class CurlHttpClientFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(CurlHttpClientFailureTest, ReportsAnErrorAndNoPage) {
+  const FailureCase& c = GetParam();
+  LoopbackHttpServer server(c.responder ? c.responder : Stall);
+  const std::string url = c.responder ? server.Url(c.path)
+                                      : "http://127.0.0.1:" +
+                                            std::to_string(LoopbackHttpServer::ClosedPort()) + "/";
+  CurlHttpClient client(c.limits);
+
+  const Outcome out = Fetch(client, url);
+
+  ASSERT_TRUE(out.finished);
+  EXPECT_FALSE(out.page.has_value());
+  EXPECT_FALSE(out.off_ui_thread);
+  ASSERT_FALSE(out.states.empty());
+  EXPECT_TRUE(std::is_sorted(out.states.begin(), out.states.end()));
+  EXPECT_EQ(out.states.back(), kHttpStateError);
+  EXPECT_EQ(std::count(out.states.begin(), out.states.end(), kHttpStateError), 1);
+  EXPECT_EQ(std::count_if(out.states.begin(), out.states.end(),
+                          [](int s) { return s >= kHttpStateResponseReceived && s != kHttpStateError; }),
+            0)
+      << "no success state may come with an error";
+  if (c.connections >= 0) {
+    EXPECT_EQ(server.connections(), c.connections);
+  }
+}
+
+// Far more hops than any page the program reads needs.
+constexpr int kRedirectChain = 10;
+
+CurlHttpLimits Small() { return {.timeout = 5s, .max_body_bytes = kSmallLimit}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CurlHttpClientFailureTest,
+    ::testing::Values(
+        FailureCase{"NotFound",
+                    [](const std::string&) { return LoopbackHttpServer::Reply(404, "gone"); },
+                    "/", Small(), 1},
+        FailureCase{"Status400",
+                    [](const std::string&) { return LoopbackHttpServer::Reply(400, "bad"); },
+                    "/", Small(), 1},
+        FailureCase{"ConnectionRefused", nullptr, "/", Small(), 0},
+        FailureCase{"BodyOverTheLimit",
+                    [](const std::string&) {
+                      return LoopbackHttpServer::Reply(200, std::string(kSmallLimit + 1, 'x'));
+                    },
+                    "/", Small(), 1},
+        FailureCase{"BodyOverTheLimitWithoutLength",
+                    [](const std::string&) {
+                      return HeadersWithoutLength("text/plain") + std::string(64 * 1024, 'x');
+                    },
+                    "/", Small(), 1},
+        FailureCase{"ServerStalls", Stall, "/", {.timeout = 300ms, .max_body_bytes = kSmallLimit},
+                    1},
+        FailureCase{"RedirectAwayFromPlainHttp",
+                    [](const std::string& request) {
+                      return LoopbackHttpServer::Reply(
+                          302, "", "Location: https://" + HostOf(request) + "/\r\n");
+                    },
+                    "/", Small(), 1},
+        // Each hop is a fresh connection; the page at the end must never be fetched.
+        FailureCase{"TooManyRedirects",
+                    [](const std::string& request) {
+                      const std::string path = LoopbackHttpServer::PathOf(request);
+                      const int hop = std::stoi(path.substr(1));
+                      return hop < kRedirectChain
+                                 ? LoopbackHttpServer::Reply(
+                                       302, "", "Location: /" + std::to_string(hop + 1) + "\r\n")
+                                 : LoopbackHttpServer::Reply(200, "too far");
+                    },
+                    "/0", Small(), -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CurlHttpClientTest, RefusesAnythingButPlainHttpWithoutConnecting) {
+  LoopbackHttpServer server(Stall);
+  const std::string authority = "127.0.0.1:" + std::to_string(server.port()) + "/";
+  CurlHttpClient client;
+
+  for (const std::string& url : {"https://" + authority, "ftp://" + authority, authority,
+                                 std::string("file:///etc/hostname")}) {
+    SCOPED_TRACE(url);
+    const Outcome out = Fetch(client, url);
+    ASSERT_TRUE(out.finished);
+    EXPECT_FALSE(out.page.has_value());
+    EXPECT_EQ(out.states, std::vector<int>{kHttpStateError});
+    EXPECT_FALSE(out.inside_get) << "handlers must not run inside Get";
+  }
+  EXPECT_EQ(server.connections(), 0);
+}
+
+TEST(CurlHttpClientTest, KeepsConcurrentTransfersApart) {
+  LoopbackHttpServer server([](const std::string& request) {
+    return LoopbackHttpServer::Reply(200, "page " + LoopbackHttpServer::PathOf(request));
+  });
+  CurlHttpClient client;
+
+  auto a = Start(client, server.Url("/a"));
+  auto b = Start(client, server.Url("/b"));
+  RunEventsUntil([&] { return a->finished && b->finished; });
+
+  ASSERT_TRUE(a->page.has_value());
+  ASSERT_TRUE(b->page.has_value());
+  EXPECT_EQ(a->page->body, "page /a");
+  EXPECT_EQ(b->page->body, "page /b");
+}
+
+// --- Destroying the client mid-transfer ----------------------------------------------------
+
+TEST(CurlHttpClientTest, DestroyingDropsReportsAlreadyQueued) {
+  LoopbackHttpServer server(Stall);
+  auto client = std::make_unique<CurlHttpClient>();
+  auto out = Start(*client, server.Url("/"));
+
+  // The event loop stays idle, so the worker's reports pile up undelivered.
+  const auto give_up = std::chrono::steady_clock::now() + kHangGuard;
+  while (server.connections() == 0 && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(5ms);
+  }
+  std::this_thread::sleep_for(50ms);
+  ASSERT_EQ(server.connections(), 1);
+
+  const auto before = std::chrono::steady_clock::now();
+  client.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 5s) << "destruction hung";
+
+  RunEventsFor(200ms);
+  EXPECT_TRUE(out->states.empty());
+  EXPECT_FALSE(out->finished);
+}
+
+TEST(CurlHttpClientTest, DestroyingFromAStateHandlerStopsEveryLaterCall) {
+  LoopbackHttpServer server(Stall);
+  auto client = std::make_unique<CurlHttpClient>();
+  std::vector<int> states;
+  bool finished = false;
+
+  client->Get(
+      server.Url("/"),
+      [&](int state) {
+        states.push_back(state);
+        if (state == 4) client.reset();
+      },
+      [&](std::optional<HttpPage>) { finished = true; });
+  RunEventsUntil([&] { return client == nullptr; });
+  ASSERT_EQ(client, nullptr);
+  RunEventsFor(200ms);
+
+  EXPECT_EQ(states.back(), 4);
+  EXPECT_FALSE(finished);
+}
+
+}  // namespace
+}  // namespace tocotte

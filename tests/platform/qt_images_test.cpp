@@ -1,0 +1,90 @@
+// QtImages on pictures written by the test itself.
+#include "platform/qt_images.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+namespace tocotte {
+namespace {
+
+class QtImagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  std::string Path(const QString& name) const { return dir_.filePath(name).toStdString(); }
+
+  QTemporaryDir dir_;
+  QtImages images_;
+};
+
+TEST_F(QtImagesTest, LoadsKeepsAndReleasesPictures) {
+  for (const char* name : {"顔.png", "frame.bmp"}) {
+    SCOPED_TRACE(name);
+    const std::string path = Path(QString::fromUtf8(name));
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(QColor(0x20, 0x40, 0x60));
+    ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+
+    // The size is known from the file before the picture is kept.
+    EXPECT_EQ(images_.SizeOf(path).width, 7);
+    EXPECT_FALSE(images_.IsLoaded(path));
+
+    ASSERT_TRUE(images_.Load(path));
+    EXPECT_TRUE(images_.IsLoaded(path));
+    ASSERT_NE(images_.Find(path), nullptr);
+    EXPECT_EQ(images_.Find(path)->pixelColor(3, 2), QColor(0x20, 0x40, 0x60));
+    EXPECT_EQ(images_.SizeOf(path).width, 7);
+    EXPECT_EQ(images_.SizeOf(path).height, 5);
+
+    images_.Release(path);
+    EXPECT_FALSE(images_.IsLoaded(path));
+    EXPECT_EQ(images_.Find(path), nullptr);
+  }
+}
+
+TEST_F(QtImagesTest, RefusesWhatIsNotAPicture) {
+  QFile text(QString::fromStdString(Path("notes.png")));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("not a picture at all");
+  text.close();
+  for (const std::string& path : {Path("notes.png"), Path("missing.bmp")}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(images_.Load(path));
+    EXPECT_FALSE(images_.IsLoaded(path));
+    EXPECT_EQ(images_.Find(path), nullptr);
+    EXPECT_EQ(images_.SizeOf(path).width, 0);
+    EXPECT_EQ(images_.SizeOf(path).height, 0);
+  }
+}
+
+TEST_F(QtImagesTest, SavesTheAssociatedIconAsA32PixelBitmap) {
+  QFile document(QString::fromStdString(Path("メモ.txt")));
+  ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+  document.close();
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+
+  for (const std::string& file : {Path("メモ.txt"), Path("folder"), Path("missing.xyz")}) {
+    SCOPED_TRACE(file);
+    const std::string bmp = Path("icon.bmp");
+    ASSERT_TRUE(images_.SaveAssociatedIcon(file, bmp));
+    QImageReader reader(QString::fromStdString(bmp));
+    EXPECT_EQ(reader.format(), "bmp");
+    const QImage icon = reader.read();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.pixelColor(0, 0), QColor(Qt::white));
+    bool drawn = false;
+    for (int y = 0; y < 32 && !drawn; ++y) {
+      for (int x = 0; x < 32 && !drawn; ++x) drawn = icon.pixelColor(x, y) != QColor(Qt::white);
+    }
+    EXPECT_TRUE(drawn) << "nothing but background";
+    QFile::remove(QString::fromStdString(bmp));
+  }
+  EXPECT_FALSE(images_.SaveAssociatedIcon(Path("メモ.txt"), Path("no-such-folder/icon.bmp")));
+}
+
+}  // namespace
+}  // namespace tocotte

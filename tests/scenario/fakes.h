@@ -1,0 +1,120 @@
+#pragma once
+// Fake ports for whole-program scenarios: a clock that moves only when told, a random source
+// that hands out scripted numbers, and recorders for sound, shell, web, windows and images.
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/ports/ports.h"
+
+namespace tocotte::testing {
+
+class FakeClock : public Clock {
+ public:
+  explicit FakeClock(LocalDateTime start) : now_(start) {
+    now_.weekday = WeekdayOf(now_.year, now_.month, now_.day);
+  }
+  LocalDateTime Now() const override { return now_; }
+  std::int64_t MonotonicMs() const override { return monotonic_; }
+  void Advance(std::int64_t ms) {
+    now_ = AddMilliseconds(now_, ms);
+    monotonic_ += ms;
+  }
+
+ private:
+  LocalDateTime now_;
+  std::int64_t monotonic_ = 1'000'000;
+};
+
+// Hands out the scripted numbers in order (each taken modulo n); 0 once they run out.
+class ScriptedRandom : public Random {
+ public:
+  ScriptedRandom(std::initializer_list<int> script = {}) : script_(script) {}
+  void Push(int number) { script_.push_back(number); }
+  int Below(int n) override {
+    draws.push_back(n);
+    if (n <= 1 || script_.empty()) {
+      if (!script_.empty()) script_.pop_front();
+      return 0;
+    }
+    int number = script_.front() % n;
+    script_.pop_front();
+    return number;
+  }
+  std::vector<int> draws;  // the n of every draw, in order
+
+ private:
+  std::deque<int> script_;
+};
+
+class RecordingSound : public SoundPlayers {
+ public:
+  void SetFileName(PlayerId player, const std::string& path) override;
+  void Command(PlayerId player, SoundCommand command) override;
+  std::vector<std::string> log;  // "voice 3 file a.wav", "voice 3 play", …
+};
+
+class RecordingShell : public Shell {
+ public:
+  int Execute(ShellVerb verb, const std::string& target,
+              const std::string& working_folder) override;
+  std::vector<std::string> log;  // "open http://… in /folder/"
+  int next_result = kShellSuccess;
+};
+
+class ScriptedHttp : public HttpClient {
+ public:
+  void Get(const std::string& url, StateHandler on_state, DoneHandler on_done) override;
+  // What the next Get reports: success with this page, or failure when nullopt.
+  std::optional<HttpPage> next_page;
+  std::vector<std::string> requested;
+};
+
+class RecordingUi : public Ui {
+ public:
+  void PopupMenu(const std::string& window, const std::vector<MenuEntry>& items, int x_px,
+                 int y_px, MenuAlign align) override;
+  void SetWindowVisible(const std::string& window, bool visible) override;
+  bool IsWindowVisible(const std::string& window) const override;
+  PixelRect WindowRect(const std::string& window) const override;
+  std::optional<FontChoice> ChooseFont(const FontChoice& current) override;
+  bool TrayAvailable() const override { return tray_available; }
+  void ShowTrayIcon(const std::string& tip) override { tray_tip = tip; }
+  void RemoveTrayIcon() override { tray_tip.reset(); }
+  int SetTopMost(const std::string& window, bool on_top) override;
+  PixelRect ScreenArea(const std::string&) const override { return screen; }
+
+  struct Popup {
+    std::string window;
+    std::vector<MenuEntry> items;
+    int x = 0, y = 0;
+    MenuAlign align = MenuAlign::kLeft;
+  };
+  std::vector<Popup> popups;
+  std::set<std::string> visible_windows;
+  std::map<std::string, PixelRect> window_rects;
+  std::map<std::string, bool> top_most;
+  std::optional<FontChoice> font_answer;  // what the font dialog returns; nullopt = cancel
+  int font_dialogs_shown = 0;
+  bool tray_available = true;
+  std::optional<std::string> tray_tip;
+  PixelRect screen{0, 0, 1280, 800};
+};
+
+class RecordingImages : public Images {
+ public:
+  bool Load(const std::string& path) override;
+  void Release(const std::string& path) override { loaded.erase(path); }
+  bool IsLoaded(const std::string& path) const override { return loaded.count(path) > 0; }
+  ImageSize SizeOf(const std::string& path) const override;
+  bool SaveAssociatedIcon(const std::string& file_path, const std::string& bmp_path) override;
+  std::set<std::string> loaded;
+  std::map<std::string, ImageSize> sizes;  // what SizeOf answers for a loaded picture
+};
+
+}  // namespace tocotte::testing

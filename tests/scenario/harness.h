@@ -1,0 +1,68 @@
+#pragma once
+// A whole Program on fake ports and a temporary program folder seeded from the shipped
+// defaults. A scenario advances time, clicks, chooses menu items, types, and reads back the
+// message area, the chat monitor and the files, all without a display.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "tests/scenario/fakes.h"
+
+namespace tocotte::testing {
+
+// "2026-12-12 22:03:00" (seconds optional).
+LocalDateTime ParseDateTime(const std::string& text);
+
+// A folder under the system's temporary folder, removed with the object.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class Harness {
+ public:
+  explicit Harness(const std::string& start_time = "2026-12-12 09:00:00",
+                   ScriptedRandom random = {});
+
+  Program& program() { return *program_; }
+
+  // Moves the fake clock on, running every timer tick that falls due on the way at its
+  // own moment, in order.
+  void Advance(std::int64_t ms);
+  void Click(MouseButton button = MouseButton::kLeft, int x = 75, int y = 40);
+  // Chooses an item of the last menu shown; the test fails when that menu has no such item.
+  void ChooseMenuItem(const std::string& item_name);
+  // Types a line into the chat window's input box and presses Enter.
+  void Type(const std::string& line);
+
+  const std::string& Message() const { return program_->tocotte.Message; }
+  const std::vector<std::string>& MonitorLines() const { return program_->chat_monitor.Henzi; }
+  // A program-folder file decoded from CP932; nullopt when missing.
+  std::optional<std::string> ReadFile(const std::string& name) const;
+  std::filesystem::path FolderPath(const std::string& name) const;
+
+  FakeClock clock;
+  ScriptedRandom random;
+  RecordingSound sound;
+  RecordingShell shell;
+  ScriptedHttp http;
+  RecordingUi ui;
+  RecordingImages images;
+
+ private:
+  TempFolder folder_;
+  std::unique_ptr<Program> program_;
+};
+
+}  // namespace tocotte::testing
