@@ -63,6 +63,7 @@ struct Tocotte {
   std::string UserAfterName;  // "さん", "君", "先輩", "様", "殿" or ""
   Int16 NowTocotteWindowState = 0;  // 10 after a resize or repaint
   std::array<Value, kVoiceCount + 1> W{};  // W[1] … W[24]: registered voice files; W[0] unused
+  std::string KoeReserved;    // the last field of Koe07.tcx, kept as it was read
   Int16 PemirunoTyousi = 0;   // her condition today, drawn 0 … 5 at start
   Int16 PemirunoKigen = kMoodMax;       // mood; at or below 79 she sulks
   Int16 PemirunoKigenMin = -1000;       // floor after a scolding
@@ -126,6 +127,9 @@ struct TocotteMain {
   Value YasyokunoKotae;
   std::string ByoukinoKotae;
   Int16 WadaiRuikei = 0;         // random accumulator deciding when a click starts a topic
+  // Fields of User07.tcx that the program does not use, written back as they were read.
+  std::array<Value, 6> UserReserved{};
+  Int16 UserReservedNumber = 0;
 };
 
 // Raises the mood by delta and caps it at 1000.

@@ -154,8 +154,8 @@ void Configure(CURL* easy, Transfer& t) {
   // An abandoned lookup is left to finish on libcurl's own thread instead of being waited
   // for; otherwise a slow name server would hold up the client's destruction.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-  
-  
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.limits.timeout.count()));

@@ -69,6 +69,14 @@ void RunEventsFor(std::chrono::milliseconds span) {
   RunEventsUntil([] { return false; }, span);
 }
 
+// Leaves the event loop idle, so nothing queued for the UI thread is delivered meanwhile.
+void WaitWithoutEvents(const std::function<bool()>& done) {
+  const auto give_up = std::chrono::steady_clock::now() + kHangGuard;
+  while (!done() && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(5ms);
+  }
+}
+
 Outcome Fetch(HttpClient& client, const std::string& url) {
   auto out = Start(client, url);
   RunEventsUntil([&] { return out->finished; });
@@ -283,10 +291,7 @@ TEST(CurlHttpClientTest, DestroyingDropsReportsAlreadyQueued) {
   auto out = Start(*client, server.Url("/"));
 
   // The event loop stays idle, so the worker's reports pile up undelivered.
-  const auto give_up = std::chrono::steady_clock::now() + kHangGuard;
-  while (server.connections() == 0 && std::chrono::steady_clock::now() < give_up) {
-    std::this_thread::sleep_for(5ms);
-  }
+  WaitWithoutEvents([&] { return server.connections() > 0; });
   std::this_thread::sleep_for(50ms);
   ASSERT_EQ(server.connections(), 1);
 
@@ -297,6 +302,9 @@ TEST(CurlHttpClientTest, DestroyingDropsReportsAlreadyQueued) {
   RunEventsFor(200ms);
   EXPECT_TRUE(out->states.empty());
   EXPECT_FALSE(out->finished);
+  // The abandoned transfer lets go of its connection instead of idling out its full timeout.
+  WaitWithoutEvents([&] { return server.hangups() > 0; });
+  EXPECT_EQ(server.hangups(), 1);
 }
 
 TEST(CurlHttpClientTest, DestroyingFromAStateHandlerStopsEveryLaterCall) {

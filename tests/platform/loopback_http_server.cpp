@@ -113,7 +113,18 @@ void LoopbackHttpServer::Serve() {
   const auto deadline = std::chrono::steady_clock::now() + kLifetime;
   std::vector<int> held;  // stalled connections, closed when the server stops
   while (!stop_.load() && std::chrono::steady_clock::now() < deadline) {
-    if (!Readable(listener_, kPollMs)) continue;
+    std::vector<pollfd> watched{{listener_, POLLIN, 0}};
+    for (int fd : held) watched.push_back({fd, POLLIN, 0});
+    if (::poll(watched.data(), watched.size(), kPollMs) <= 0) continue;
+    for (std::size_t i = 1; i < watched.size(); ++i) {
+      if (watched[i].revents == 0) continue;
+      char discard[512];
+      if (::recv(watched[i].fd, discard, sizeof discard, MSG_DONTWAIT) > 0) continue;
+      ::close(watched[i].fd);
+      std::erase(held, watched[i].fd);
+      hangups_.fetch_add(1);
+    }
+    if ((watched[0].revents & POLLIN) == 0) continue;
     const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection < 0) continue;
     connections_.fetch_add(1);

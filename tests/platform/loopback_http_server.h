@@ -28,6 +28,8 @@ class LoopbackHttpServer {
   std::uint16_t port() const { return port_; }
   std::string Url(std::string_view path) const;  // path starts with '/'
   int connections() const { return connections_.load(); }
+  // Unanswered connections the client has closed.
+  int hangups() const { return hangups_.load(); }
 
   // A complete response with Content-Length and "Connection: close"; extra_headers are
   // whole lines, each ending in "\r\n".
@@ -47,6 +49,7 @@ class LoopbackHttpServer {
   std::uint16_t port_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<int> connections_{0};
+  std::atomic<int> hangups_{0};
   std::thread thread_;
 };
 
