@@ -98,7 +98,7 @@ std::string HostOf(const std::string& request) {
 
 // --- Pages that arrive ---------------------------------------------------------------------
 
-// Shift_JIS text with a NUL and a byte no text encoding uses: all must pass through untouched.
+// Shift_JIS text, a NUL and a byte neither Shift_JIS nor UTF-8 uses: all pass through untouched.
 const std::string kShiftJisBody("\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd\0\xff!", 13);
 
 struct SuccessCase {
@@ -195,10 +195,10 @@ TEST_P(CurlHttpClientFailureTest, ReportsAnErrorAndNoPage) {
   EXPECT_TRUE(std::is_sorted(out.states.begin(), out.states.end()));
   EXPECT_EQ(out.states.back(), kHttpStateError);
   EXPECT_EQ(std::count(out.states.begin(), out.states.end(), kHttpStateError), 1);
-  EXPECT_EQ(std::count_if(out.states.begin(), out.states.end(),
-                          [](int s) { return s >= kHttpStateResponseReceived && s != kHttpStateError; }),
-            0)
-      << "no success state may come with an error";
+  const auto success_only = [](int s) {
+    return s >= kHttpStateResponseReceived && s != kHttpStateError;
+  };
+  EXPECT_EQ(std::count_if(out.states.begin(), out.states.end(), success_only), 0);
   if (c.connections >= 0) {
     EXPECT_EQ(server.connections(), c.connections);
   }
