@@ -9,6 +9,8 @@
 #include "platform/http_client_curl.h"
 #include "platform/qt_images.h"
 #include "platform/qt_ui.h"
+#include "platform/quit_signals.h"
+#include "platform/single_instance.h"
 #include "platform/sound_players_qt.h"
 #include "platform/system_clock.h"
 #include "platform/timer_driver.h"
@@ -30,6 +32,9 @@ class CharacterWindow : public QWidget {
   }
 
  protected:
+  // A tool window does not end the program when it closes; the character window does.
+  void closeEvent(QCloseEvent*) override { QCoreApplication::quit(); }
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(250, 244, 236));
@@ -48,8 +53,6 @@ class CharacterWindow : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("tocotte");
-  // The character window is a tool window; closing it must still end the program.
-  app.setQuitOnLastWindowClosed(true);
 
   const tocotte::FolderLayout folders = tocotte::ResolveFolders(
       QCoreApplication::applicationDirPath().toStdString(),
@@ -59,6 +62,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tocotte: %s\n", error.c_str());
     return 1;
   }
+
+  // A second copy ends at once and silently.
+  tocotte::SingleInstance instance(QString::fromStdString(folders.program_folder.string()));
+  if (!instance.IsFirst()) return 0;
 
   tocotte::SystemClock clock;
   tocotte::SeededRandom random(clock);
@@ -73,6 +80,9 @@ int main(int argc, char** argv) {
   CharacterWindow window(program);
   ui.RegisterWindow("Tocotte", &window);
   tocotte::TimerDriver driver(program.timers, clock, [&window] { window.update(); });
+
+  // Logout and shutdown close the character window, the same path as the user closing it.
+  tocotte::QuitSignals quit_signals([&window] { window.close(); });
 
   window.show();
   return app.exec();
