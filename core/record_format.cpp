@@ -73,32 +73,37 @@ std::string RecordReader::Text() {
   return field ? field->text : std::string();
 }
 
+Value FieldValue(const RecordField& field) {
+  if (field.quoted) return Value(field.text);
+  if (field.text.empty()) return {};
+  double number = 0;
+  if (ParseNumber(field.text, number)) return Value(number);
+  return Value(field.text);
+}
+
+bool FieldWholeNumber(const RecordField& field, long long min, long long max, long long& out) {
+  if (!field.quoted && field.text.empty()) {
+    out = 0;  // a number variable holds no "nothing"
+    return true;
+  }
+  double number = 0;
+  if (!ParseNumber(field.text, number)) return false;
+  const double rounded = std::nearbyint(number);
+  if (rounded < static_cast<double>(min) || rounded > static_cast<double>(max)) return false;
+  out = static_cast<long long>(rounded);
+  return true;
+}
+
 Value RecordReader::ValueField() {
   const RecordField* field = Next();
-  if (!field) return {};
-  if (field->quoted) return Value(field->text);
-  if (field->text.empty()) return {};
-  double number = 0;
-  if (ParseNumber(field->text, number)) return Value(number);
-  return Value(field->text);
+  return field ? FieldValue(*field) : Value();
 }
 
 long long RecordReader::WholeNumber(long long min, long long max) {
   const RecordField* field = Next();
-  if (!field) return 0;
-  double number = 0;
-  if (!ParseNumber(field->text, number)) {
-    // An empty bare field reads as 0, as a number variable holds no "nothing".
-    if (!field->quoted && field->text.empty()) return 0;
-    failed_ = true;
-    return 0;
-  }
-  double rounded = std::nearbyint(number);
-  if (rounded < static_cast<double>(min) || rounded > static_cast<double>(max)) {
-    failed_ = true;
-    return 0;
-  }
-  return static_cast<long long>(rounded);
+  long long number = 0;
+  if (field && !FieldWholeNumber(*field, min, max, number)) failed_ = true;
+  return number;
 }
 
 Int16 RecordReader::Number16() { return static_cast<Int16>(WholeNumber(INT16_MIN, INT16_MAX)); }

@@ -31,6 +31,13 @@ struct RecordField {
 
 std::vector<RecordField> SplitRecordFields(std::string_view text);
 
+// One field read into a value variable: quoted → text, bare number → number, bare empty →
+// nothing, other bare text → text.
+Value FieldValue(const RecordField& field);
+// One field read into a whole-number variable of the range min … max: a bare empty field is
+// 0, a number is rounded to the nearest whole; false when it holds no number or does not fit.
+bool FieldWholeNumber(const RecordField& field, long long min, long long max, long long& out);
+
 // Reads the fields of a record one after the other, as their variables expect them.
 // Reading past the end, or a number field that holds no number, marks the reader failed
 // and gives the variable's empty value; the caller decides what a failed read means.

@@ -44,18 +44,6 @@ std::vector<FieldRef> VoiceFields(Program& p) {
   return fields;
 }
 
-bool WholeNumber(const RecordField& field, long long min, long long max, long long& out) {
-  double number = 0;
-  if (!field.quoted && field.text.empty()) {
-    out = 0;
-    return true;
-  }
-  if (!ParseNumber(field.text, number) || number != static_cast<long long>(number)) return false;
-  if (number < static_cast<double>(min) || number > static_cast<double>(max)) return false;
-  out = static_cast<long long>(number);
-  return true;
-}
-
 // Stores one field into its variable; false (variable untouched) when it does not fit.
 bool Assign(const RecordField& field, const FieldRef& ref) {
   if (field.text.find(kReplacement) != std::string::npos) return false;
@@ -63,24 +51,15 @@ bool Assign(const RecordField& field, const FieldRef& ref) {
       [&](auto* variable) -> bool {
         using T = std::remove_pointer_t<decltype(variable)>;
         if constexpr (std::is_same_v<T, Value>) {
-          double number = 0;
-          if (field.quoted) {
-            *variable = Value(field.text);
-          } else if (field.text.empty()) {
-            *variable = Value();
-          } else if (ParseNumber(field.text, number)) {
-            *variable = Value(number);
-          } else {
-            *variable = Value(field.text);
-          }
+          *variable = FieldValue(field);
           return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
           *variable = field.text;
           return true;
         } else {
           long long number = 0;
-          if (!WholeNumber(field, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
-                           number)) {
+          if (!FieldWholeNumber(field, std::numeric_limits<T>::min(),
+                                std::numeric_limits<T>::max(), number)) {
             return false;
           }
           *variable = static_cast<T>(number);
