@@ -1,9 +1,9 @@
 // Wires the Qt platform to the program and runs the event loop.
 #include <QApplication>
-#include <QPainter>
-#include <QWidget>
+#include <QTimer>
 #include <cstdio>
 
+#include "core/life_cycle.h"
 #include "core/program.h"
 #include "platform/desktop_shell.h"
 #include "platform/http_client_curl.h"
@@ -12,47 +12,17 @@
 #include "platform/quit_signals.h"
 #include "platform/single_instance.h"
 #include "platform/sound_players_qt.h"
+#include "platform/splash_window.h"
 #include "platform/system_clock.h"
 #include "platform/timer_driver.h"
-
-namespace {
-
-// The character window's size in twips, at 15 twips per pixel.
-constexpr int kTwipsPerPixel = 15;
-constexpr int kCharacterWidthTwips = 2900;
-constexpr int kCharacterHeightTwips = 3065;
-
-class CharacterWindow : public QWidget {
- public:
-  explicit CharacterWindow(const tocotte::Program& program)
-      : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), program_(program) {
-    setObjectName("Tocotte");
-    setWindowTitle("Tocotte");
-    setFixedSize(kCharacterWidthTwips / kTwipsPerPixel, kCharacterHeightTwips / kTwipsPerPixel);
-  }
-
- protected:
-  // A tool window does not end the program when it closes; the character window does.
-  void closeEvent(QCloseEvent*) override { QCoreApplication::quit(); }
-
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(250, 244, 236));
-    painter.setPen(QColor(120, 90, 70));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawText(QRect(8, 63, 140, 105), Qt::TextWordWrap,
-                     QString::fromStdString(program_.tocotte.Message));
-  }
-
- private:
-  const tocotte::Program& program_;
-};
-
-}  // namespace
+#include "platform/views.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("tocotte");
+  // The program ends through its own exit paths, which save first; closing the chat window
+  // (the only ordinary window) must not end it.
+  app.setQuitOnLastWindowClosed(false);
 
   const tocotte::FolderLayout folders = tocotte::ResolveFolders(
       QCoreApplication::applicationDirPath().toStdString(),
@@ -75,15 +45,24 @@ int main(int argc, char** argv) {
   tocotte::QtUi ui;
   tocotte::QtImages images;
   tocotte::Program program(tocotte::Ports{clock, random, sound, shell, http, ui, images}, folders);
-  ui.SetEvents(&program);
+  tocotte::Views views(program, ui);
+  tocotte::TimerDriver driver(program.timers, clock, [&views] { views.Sync(); });
 
-  CharacterWindow window(program);
-  ui.RegisterWindow("Tocotte", &window);
-  tocotte::TimerDriver driver(program.timers, clock, [&window] { window.update(); });
+  tocotte::SplashWindow splash(
+      QString::fromStdString(tocotte::FindAsset(folders, "Start.bmp").string()));
+  ui.RegisterWindow(tocotte::kSplashWindow, &splash);
+  splash.ShowCentred();
 
   // Logout and shutdown close the character window, the same path as the user closing it.
-  tocotte::QuitSignals quit_signals([&window] { window.close(); });
+  tocotte::QuitSignals quit_signals([&views] { views.character_window().close(); });
 
-  window.show();
+  // The splash stays up while the main window loads, and goes when she has greeted.
+  QTimer::singleShot(20, &app, [&] {
+    tocotte::LoadMainWindow(program);
+    views.character_window().show();
+    views.Sync();
+    driver.Rearm();
+    splash.close();
+  });
   return app.exec();
 }

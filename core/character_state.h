@@ -80,6 +80,7 @@ struct Tocotte {
   std::string FName;          // message font name
 
   // Controls drawn by the character window.
+  std::string Caption = " Tocotte";  // the window's title: the conversation status
   std::string Message;    // the line she says (black shadow)
   std::string Messageft;  // the same line in the user's colour, one pixel up and left
 

@@ -1,9 +1,23 @@
 #include "core/program.h"
 
+#include "character/pointer.h"
+#include "chat/chat_window.h"
+#include "core/life_cycle.h"
+#include "core/settings_conversation.h"
+
 namespace tocotte {
 
 Program::Program(Ports ports_in, FolderLayout folders_in)
-    : ports(ports_in), folders(std::move(folders_in)), timers(ports_in.clock) {}
+    : ports(ports_in), folders(std::move(folders_in)), timers(ports_in.clock) {
+  InstallLifeCycle(*this);
+  InstallChatWindow(*this);
+  InstallSettingsConversation(*this);
+  InstallPointer(*this);
+}
+
+void Program::SetTimerEnabled(std::string_view name, bool enabled) {
+  if (Timer timer = timers.Find(name); timer.IsValid()) timer.SetEnabled(enabled);
+}
 
 std::filesystem::path Program::FilePath(std::string_view name) const {
   return folders.program_folder / std::filesystem::path(std::string(name));
@@ -19,13 +33,10 @@ void Program::OnTrayIconClicked(TrayClick click) {
 }
 
 void Program::OnPictureMouseDown(MouseButton button, int x, int y) {
-  if (on_picture_mouse_down) on_picture_mouse_down(button, x, y);
+  PictureMouseDown(*this, button, x, y);
 }
 
-void Program::OnChatInputEnter(const std::string& text) {
-  chat_monitor.TextInput = text;
-  if (on_chat_input_enter) on_chat_input_enter();
-}
+void Program::OnChatInputEnter(const std::string& text) { tocotte::OnChatInputEnter(*this, text); }
 
 void Program::AddMenuHandler(std::string item_name, std::function<void()> handler) {
   menu_handlers_[std::move(item_name)] = std::move(handler);

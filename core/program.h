@@ -10,7 +10,9 @@
 #include <string_view>
 
 #include "chat/chat_monitor.h"
+#include "chat/chatbot_state.h"
 #include "core/character_state.h"
+#include "core/menu_book.h"
 #include "core/ports/ports.h"
 #include "core/program_folder.h"
 #include "core/timer_board.h"
@@ -31,6 +33,12 @@ class Program : public UiEvents {
   Talk2 talk2;
   TocotteMain main;
   ChatMonitor chat_monitor;
+  ChatbotState chatbot;
+  MenuBook menus;
+  // The menu that each follow-up code pops up at the next left click on her.
+  std::map<int, std::string> follow_up_menus;
+  // Set once the program has begun to end; nothing is saved twice.
+  bool ending = false;
 
   Ports ports;
   FolderLayout folders;
@@ -40,6 +48,10 @@ class Program : public UiEvents {
   std::filesystem::path FilePath(std::string_view name) const;
   // The program folder with a trailing separator.
   std::string ProgramFolder() const { return ProgramFolderText(folders); }
+
+  // Timers by name. A timer of a subsystem not built into this program is never running.
+  bool TimerRunning(std::string_view name) const { return timers.IsEnabled(name); }
+  void SetTimerEnabled(std::string_view name, bool enabled);
 
   // --- Events from the windows, forwarded by the platform layer (or a test). ---
 
@@ -55,8 +67,12 @@ class Program : public UiEvents {
   void AddMenuHandler(std::string item_name, std::function<void()> handler);
   bool HasMenuHandler(std::string_view item_name) const;
   std::function<void(TrayClick)> on_tray_click;
-  std::function<void(MouseButton, int, int)> on_picture_mouse_down;
-  std::function<void()> on_chat_input_enter;
+  // The answer to a typed line, run 1400 ms after Enter with the line in TextInput.
+  std::function<void()> respond_to_typed_line;
+  // A phrase from the dictionary to offer as a starter.
+  std::function<std::string()> random_starter;
+  std::function<void()> random_reaction;
+  std::function<void(int)> play_theme_song;
 
  private:
   std::map<std::string, std::function<void()>, std::less<>> menu_handlers_;

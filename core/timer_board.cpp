@@ -42,6 +42,13 @@ Timer TimerBoard::Find(std::string_view name) {
   return Timer();
 }
 
+bool TimerBoard::IsEnabled(std::string_view name) const {
+  for (const auto& entry : timers_) {
+    if (entry.name == name) return entry.enabled;
+  }
+  return false;
+}
+
 std::optional<Millis> TimerBoard::NextDue() const {
   std::optional<Millis> next;
   for (const auto& entry : timers_) {

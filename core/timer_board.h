@@ -72,6 +72,8 @@ class TimerBoard {
   Timer Add(std::string name, Millis interval, Handler on_tick);
   // The timer of that name, or an invalid handle.
   Timer Find(std::string_view name);
+  // Whether a timer of that name exists and is enabled.
+  bool IsEnabled(std::string_view name) const;
 
   // The monotonic time at which the earliest enabled timer is due; nullopt when none is.
   std::optional<Millis> NextDue() const;

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QWindow>
+#include <algorithm>
 
 namespace tocotte {
 namespace {
@@ -112,6 +113,41 @@ PixelRect QtUi::WindowRect(const std::string& window) const {
   if (!widget || !widget->windowHandle()) return {};
   return ToPixelRect(widget->frameGeometry());
 }
+
+void QtUi::PlaceWindow(const std::string& window, const PixelRect& frame,
+                       WindowShowState state) {
+  QWidget* widget = Find(window);
+  if (!widget) return;
+  // The frame's decorations are known only once the window manager has framed the window;
+  // before that the whole rectangle goes to the client area.
+  const QSize decorations = widget->frameGeometry().size() - widget->size();
+  widget->move(frame.left, frame.top);
+  if (frame.width > 0 && frame.height > 0) {
+    widget->resize(std::max(1, frame.width - decorations.width()),
+                   std::max(1, frame.height - decorations.height()));
+  }
+  Qt::WindowStates states = widget->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (state == WindowShowState::kMinimized) states |= Qt::WindowMinimized;
+  if (state == WindowShowState::kMaximized) states |= Qt::WindowMaximized;
+  widget->setWindowState(states);
+}
+
+WindowShowState QtUi::ShowState(const std::string& window) const {
+  const QWidget* widget = Find(window);
+  if (!widget) return WindowShowState::kNormal;
+  if (widget->isMinimized()) return WindowShowState::kMinimized;
+  if (widget->isMaximized()) return WindowShowState::kMaximized;
+  return WindowShowState::kNormal;
+}
+
+void QtUi::BringToFront(const std::string& window) {
+  if (QWidget* widget = Find(window)) {
+    widget->raise();
+    widget->activateWindow();
+  }
+}
+
+void QtUi::Quit() { QCoreApplication::quit(); }
 
 std::optional<FontChoice> QtUi::ChooseFont(const FontChoice& current) {
   QFontDialog dialog(ToQFont(current), QApplication::activeWindow());

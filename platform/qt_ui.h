@@ -32,6 +32,11 @@ class QtUi : public Ui {
   void SetWindowVisible(const std::string& window, bool visible) override;
   bool IsWindowVisible(const std::string& window) const override;
   PixelRect WindowRect(const std::string& window) const override;
+  void PlaceWindow(const std::string& window, const PixelRect& frame,
+                   WindowShowState state) override;
+  WindowShowState ShowState(const std::string& window) const override;
+  void BringToFront(const std::string& window) override;
+  void Quit() override;
   std::optional<FontChoice> ChooseFont(const FontChoice& current) override;
   bool TrayAvailable() const override;
   void ShowTrayIcon(const std::string& tip) override;

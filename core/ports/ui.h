@@ -46,6 +46,14 @@ struct PixelRect {
 
 enum class TrayClick { kLeft, kRight, kDouble };
 
+enum class WindowShowState { kNormal = 0, kMinimized = 1, kMaximized = 2 };
+
+// The windows the views register, by the names the program uses for them.
+inline constexpr char kMainWindow[] = "Tocotte";
+inline constexpr char kChatWindow[] = "ChatMonitor";
+inline constexpr char kNameWindow[] = "InputUserData";
+inline constexpr char kSplashWindow[] = "Start";
+
 class UiEvents {
  public:
   virtual ~UiEvents() = default;
@@ -67,6 +75,11 @@ class Ui {
 
   // The window's frame in screen pixels; an unknown or never-shown window gives {0,0,0,0}.
   virtual PixelRect WindowRect(const std::string& window) const = 0;
+  // Moves and sizes the window's frame and sets its state; shown or hidden, it stays so.
+  virtual void PlaceWindow(const std::string& window, const PixelRect& frame,
+                           WindowShowState state) = 0;
+  virtual WindowShowState ShowState(const std::string& window) const = 0;
+  virtual void BringToFront(const std::string& window) = 0;
 
   // The system font dialog, modal. nullopt when the user cancels.
   virtual std::optional<FontChoice> ChooseFont(const FontChoice& current) = 0;
@@ -78,6 +91,9 @@ class Ui {
 
   // Switches always-on-top without moving, resizing or hiding the window. Non-zero on success.
   virtual int SetTopMost(const std::string& window, bool on_top) = 0;
+
+  // Ends the program once the current event has been handled.
+  virtual void Quit() = 0;
 
   // The available area of the screen that holds the named window (the primary screen when
   // the window is unknown), in pixels.

@@ -1,5 +1,5 @@
 // The real program, started as a user would (without a display): it seeds its folder,
-// refuses a second copy, and ends normally on SIGTERM.
+// refuses a second copy, greets, and ends normally on SIGTERM, saving as it goes.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "core/cp932.h"
+#include "core/file_io.h"
 
 namespace {
 
@@ -18,6 +22,11 @@ QProcess* StartProgram(const QString& data_home, QObject* owner) {
   process->setProcessEnvironment(env);
   process->start(TOCOTTE_BINARY, {});
   return process;
+}
+
+ino_t InodeOf(const QString& path) {
+  struct stat info {};
+  return ::stat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 bool WaitFor(const std::function<bool()>& condition) {
@@ -38,8 +47,13 @@ TEST(ProgramRun, SeedsItsFolderRefusesASecondCopyAndEndsOnSigterm) {
   QProcess* first = StartProgram(data_home.path(), &owner);
   ASSERT_TRUE(first->waitForStarted());
   ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(folder + "/tocotte.lock"); }));
-  EXPECT_TRUE(QFileInfo::exists(folder + "/User07.tcx"));
   EXPECT_TRUE(QFileInfo::exists(folder + "/Koe07.tcx"));
+  // Start-up rewrites the settings (a new file replaces the seeded one) just before she
+  // greets, in the same step.
+  const QString settings = folder + "/User07.tcx";
+  const ino_t seeded = InodeOf(settings);
+  ASSERT_NE(seeded, 0u);
+  ASSERT_TRUE(WaitFor([&] { return InodeOf(settings) != seeded; }));
 
   QProcess* second = StartProgram(data_home.path(), &owner);
   ASSERT_TRUE(second->waitForFinished(15000));
@@ -51,6 +65,16 @@ TEST(ProgramRun, SeedsItsFolderRefusesASecondCopyAndEndsOnSigterm) {
   ASSERT_TRUE(first->waitForFinished(15000));
   EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(first->exitCode(), 0);
+  // The run was counted (the last field is the start count) and the chat monitor was kept
+  // in the day's log.
+  const std::string saved = tocotte::Cp932ToUtf8(
+      tocotte::ReadFileBytes(settings.toStdString()).value_or(""));
+  EXPECT_TRUE(saved.ends_with(",1\r\n")) << saved;
+  const QStringList logs = QDir(folder).entryList({"*.txt"}, QDir::Files);
+  ASSERT_EQ(logs.size(), 1);
+  const std::string log = tocotte::Cp932ToUtf8(
+      tocotte::ReadFileBytes((folder + "/" + logs[0]).toStdString()).value_or(""));
+  EXPECT_NE(log.find("とこっと・ぺみるちゃんは正常に起動しました"), std::string::npos);
 
   // The lock went with it: the next start runs.
   QProcess* third = StartProgram(data_home.path(), &owner);

@@ -74,6 +74,17 @@ PixelRect RecordingUi::WindowRect(const std::string& window) const {
   return found == window_rects.end() ? PixelRect{} : found->second;
 }
 
+void RecordingUi::PlaceWindow(const std::string& window, const PixelRect& frame,
+                              WindowShowState state) {
+  window_rects[window] = frame;
+  show_states[window] = state;
+}
+
+WindowShowState RecordingUi::ShowState(const std::string& window) const {
+  auto found = show_states.find(window);
+  return found == show_states.end() ? WindowShowState::kNormal : found->second;
+}
+
 std::optional<FontChoice> RecordingUi::ChooseFont(const FontChoice&) {
   ++font_dialogs_shown;
   return font_answer;

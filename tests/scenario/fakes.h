@@ -82,6 +82,11 @@ class RecordingUi : public Ui {
   void SetWindowVisible(const std::string& window, bool visible) override;
   bool IsWindowVisible(const std::string& window) const override;
   PixelRect WindowRect(const std::string& window) const override;
+  void PlaceWindow(const std::string& window, const PixelRect& frame,
+                   WindowShowState state) override;
+  WindowShowState ShowState(const std::string& window) const override;
+  void BringToFront(const std::string& window) override { raised.push_back(window); }
+  void Quit() override { ++quit_requests; }
   std::optional<FontChoice> ChooseFont(const FontChoice& current) override;
   bool TrayAvailable() const override { return tray_available; }
   void ShowTrayIcon(const std::string& tip) override { tray_tip = tip; }
@@ -98,6 +103,9 @@ class RecordingUi : public Ui {
   std::vector<Popup> popups;
   std::set<std::string> visible_windows;
   std::map<std::string, PixelRect> window_rects;
+  std::map<std::string, WindowShowState> show_states;
+  std::vector<std::string> raised;
+  int quit_requests = 0;
   std::map<std::string, bool> top_most;
   std::optional<FontChoice> font_answer;  // what the font dialog returns; nullopt = cancel
   int font_dialogs_shown = 0;

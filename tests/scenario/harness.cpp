@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <functional>
 
+#include "core/life_cycle.h"
 #include "core/record_format.h"
+#include "core/user_settings.h"
 
 namespace tocotte::testing {
 
@@ -62,6 +64,11 @@ Harness::Harness(const std::string& start_time, ScriptedRandom random_script)
   program_ = std::make_unique<Program>(ports, TestFolders(folder_.path()));
 }
 
+void Harness::Start() {
+  LoadMainWindow(*program_);
+  ui.visible_windows.insert(kMainWindow);
+}
+
 void Harness::Advance(std::int64_t ms) {
   const std::int64_t target = clock.MonotonicMs() + ms;
   for (;;) {
@@ -97,6 +104,30 @@ std::optional<std::string> Harness::ReadFile(const std::string& name) const {
 
 fs::path Harness::FolderPath(const std::string& name) const {
   return program_->folders.program_folder / name;
+}
+
+}  // namespace tocotte::testing
+
+namespace tocotte::testing {
+
+void Harness::WriteFile(const std::string& name, const std::string& utf8_lines) {
+  std::string text;
+  for (const std::string& line : SplitLines(utf8_lines)) text += line + "\r\n";
+  ASSERT_TRUE(WriteTextFile(FolderPath(name), text));
+}
+
+Harness::SavedSettings Harness::ReadSavedSettings() const {
+  Harness reader;
+  std::filesystem::copy_file(FolderPath("User07.tcx"), reader.FolderPath("User07.tcx"),
+                             std::filesystem::copy_options::overwrite_existing);
+  ReadUserData(reader.program());
+  return {reader.program().tocotte, reader.program().main};
+}
+
+std::vector<std::string> Harness::TakeSoundLog() {
+  std::vector<std::string> taken;
+  taken.swap(sound.log);
+  return taken;
 }
 
 }  // namespace tocotte::testing

@@ -37,6 +37,9 @@ class Harness {
 
   Program& program() { return *program_; }
 
+  // Loads the main window as the splash does: data files, start values, greeting.
+  void Start();
+
   // Moves the fake clock on, running every timer tick that falls due on the way at its
   // own moment, in order.
   void Advance(std::int64_t ms);
@@ -51,6 +54,16 @@ class Harness {
   // A program-folder file decoded from CP932; nullopt when missing.
   std::optional<std::string> ReadFile(const std::string& name) const;
   std::filesystem::path FolderPath(const std::string& name) const;
+  // Writes a program-folder file as CP932 with CR LF line ends.
+  void WriteFile(const std::string& name, const std::string& utf8_lines);
+  // User07.tcx as it is saved now, read into a fresh program's state.
+  struct SavedSettings {
+    Tocotte tocotte;
+    TocotteMain main;
+  };
+  SavedSettings ReadSavedSettings() const;
+  // The sound commands recorded since the last call.
+  std::vector<std::string> TakeSoundLog();
 
   FakeClock clock;
   ScriptedRandom random;

@@ -22,25 +22,15 @@ TEST(Harness, AdvanceRunsEachTickAtItsOwnMomentOnTheFakeClock) {
   EXPECT_EQ(h.clock.Now().weekday, 1);  // Sunday
 }
 
-TEST(Harness, EventsReachTheHandlersTheSubsystemsRegistered) {
+TEST(Harness, MenuChoicesMustComeFromTheMenuShownLast) {
   Harness h;
   std::vector<std::string> events;
-  h.program().on_picture_mouse_down = [&](MouseButton button, int x, int y) {
-    events.push_back((button == MouseButton::kLeft ? "left " : "right ") + std::to_string(x) +
-                     "," + std::to_string(y));
-    MenuEntry hidden{.name = "mHidden", .caption = "x", .visible = false};
-    h.ui.PopupMenu("Tocotte", {MenuEntry{.name = "mYaa", .caption = "やあ！"}, hidden}, 190, 0,
-                   MenuAlign::kLeft);
-  };
-  h.program().on_chat_input_enter = [&] {
-    events.push_back("typed " + h.program().chat_monitor.TextInput);
-  };
   h.program().AddMenuHandler("mYaa", [&] { events.push_back("mYaa"); });
-
-  h.Click(MouseButton::kLeft, 10, 20);
+  MenuEntry hidden{.name = "mHidden", .caption = "x", .visible = false};
+  h.ui.PopupMenu("Tocotte", {MenuEntry{.name = "mYaa", .caption = "やあ！"}, hidden}, 190, 0,
+                 MenuAlign::kLeft);
   h.ChooseMenuItem("mYaa");
-  h.Type("おはよう");
-  EXPECT_EQ(events, (std::vector<std::string>{"left 10,20", "mYaa", "typed おはよう"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"mYaa"}));
   EXPECT_NONFATAL_FAILURE(h.ChooseMenuItem("mTenki"), "has no item");
   EXPECT_NONFATAL_FAILURE(h.ChooseMenuItem("mHidden"), "has no item");
 }

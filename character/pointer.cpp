@@ -1,0 +1,49 @@
+#include "character/pointer.h"
+
+#include "core/program.h"
+
+namespace tocotte {
+
+void InstallPointer(Program& program) {
+  MenuBook& menus = program.menus;
+  menus.AddItem("mMenuClose", "■■■メニューを閉じる■■■");
+  menus.DefineMenu("Talk47", {"mZinkouMunou", "mSetteia", "-", "mMenuClose"});
+  program.AddMenuHandler("mMenuClose", [&program] { program.tocotte.Popupnosyurui = 0; });
+  program.follow_up_menus[148] = "Talk47";
+}
+
+void PopupBesideHer(Program& program, const std::string& menu, int y) {
+  Ui& ui = program.ports.ui;
+  const PixelRect window = ui.WindowRect(kMainWindow);
+  const PixelRect screen = ui.ScreenArea(kMainWindow);
+  const bool left_half = window.left + window.width / 2 < screen.left + screen.width / 2;
+  if (left_half) {
+    ui.PopupMenu(kMainWindow, program.menus.Entries(menu), 190, y, MenuAlign::kLeft);
+  } else {
+    ui.PopupMenu(kMainWindow, program.menus.Entries(menu), 0, y, MenuAlign::kRight);
+  }
+}
+
+void PictureMouseDown(Program& program, MouseButton button, int, int) {
+  program.chat_monitor.ChatTypingFlag = 0;
+  program.tocotte.KaiwaCount = 7;
+  program.tocotte.KaiwaOffCount = 9;
+  if (button == MouseButton::kLeft) {
+    if (program.tocotte.PemirunoKigen <= 79) {
+      program.main.WadaiRuikei = 0;
+      PopupBesideHer(program, "Talk20");
+      return;
+    }
+    auto found = program.follow_up_menus.find(program.tocotte.Popupnosyurui);
+    const std::string menu = found != program.follow_up_menus.end() ? found->second : "mOhanasi";
+    const int code = program.tocotte.Popupnosyurui;
+    PopupBesideHer(program, menu, code == 11 || code == 149 ? -22 : 0);
+  } else if (button == MouseButton::kRight) {
+    PopupBesideHer(program, "Talk47");
+    program.tocotte.StoryState = kNothingPending;
+    program.talk.MesRes = 0;
+    program.SetTimerEnabled("Wadai2", false);
+  }
+}
+
+}  // namespace tocotte

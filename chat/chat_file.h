@@ -1,0 +1,29 @@
+#pragma once
+// chat.tcx (the chat window's geometry and whether it was open) and the daily conversation
+// logs: <UserName><MMDD>.txt in the program folder, to which each closing of the chat
+// window appends its list.
+
+#include <filesystem>
+#include <string>
+
+namespace tocotte {
+
+class Program;
+
+inline constexpr char kChatFileName[] = "chat.tcx";
+inline constexpr int kChatDesignWidthTwips = 7575;
+inline constexpr int kChatDesignHeightTwips = 3660;
+
+void ReadChatFile(Program& program);
+void WriteChatFile(Program& program);
+// Shows the chat window as it was saved, when it was open at the last save.
+void RestoreChatWindow(Program& program);
+
+// The log file of the user for today. A name cannot lead the file into another folder:
+// path separators in it become their full-width forms.
+std::filesystem::path LogFilePath(const Program& program);
+void AppendLog(Program& program);
+// Appends every line of a text file to the chat monitor, without trimming.
+void LoadLogIntoMonitor(Program& program, const std::filesystem::path& path);
+
+}  // namespace tocotte

@@ -1,0 +1,358 @@
+#include "core/life_cycle.h"
+
+#include <string>
+
+#include "character/gates.h"
+#include "character/pointer.h"
+#include "chat/chat_file.h"
+#include "chat/chat_log.h"
+#include "chat/chat_window.h"
+#include "core/calendar.h"
+#include "core/exit_lines.h"
+#include "core/greeting.h"
+#include "core/program.h"
+#include "core/user_settings.h"
+#include "speech/speech.h"
+#include "speech/status_text.h"
+
+namespace tocotte {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kWindowWidthTwips = 2900;
+constexpr int kWindowHeightTwips = 3065;
+constexpr char kChimeFile[] = "2216S010.WAV";
+constexpr char kTrayTip[] = "とこっと・ぺみるちゃん";
+const std::string kInfo = "■information:";
+const std::string kDashLine(82, '-');
+
+// The weekday topic raised once after every start, by weekday 1 = Sunday … 7 = Saturday.
+constexpr const char* kWeekdayTopics[] = {"Donnasyuuka",    "Norihadouka",    "Heyahadouka",
+                                          "Sakebihadouka",  "Yasyokuhadouka", "Byoukihadouka",
+                                          "Donnasyuudattaka"};
+
+void Print(Program& program, const std::string& text) { MonitorPrint(program.chat_monitor, text); }
+
+void SetStartValues(Program& program) {
+  Tocotte& t = program.tocotte;
+  program.main.KoukaonFrag = 1;
+  t.clock_second_hand_x = 999;
+  t.clock_second_hand_y = 999;
+  t.PemirunoKigen = kMoodMax;
+  t.PemirunoKigenMainasu = 250;
+  t.PemirunoKigenMin = -1000;
+  t.Bar6234Frag = 1;
+  t.Yobidasukaisuu = 2;
+  t.Yobidasukaisuua = 2;
+  t.Yobidasukaisuub = 2;
+  t.KaiwaCount = 5;
+  t.KaiwaOffCount = 10;
+  t.StoryState = kNothingPending;
+  t.talk_menu_variants.fill(kNothingPending);
+  program.talk.Zzz = 1;
+}
+
+void RememberWindowPosition(Program& program) {
+  const PixelRect rect = program.ports.ui.WindowRect(kMainWindow);
+  program.tocotte.GamenLeft = Clamp16(static_cast<long long>(rect.left) * kTwipsPerPixel);
+  program.tocotte.GamenHeight = Clamp16(static_cast<long long>(rect.top) * kTwipsPerPixel);
+}
+
+void CountRunAndSave(Program& program) {
+  Add16(program.main.KidouKaisuu, 1);
+  WriteUserData(program);
+}
+
+void CloseChatWindowAtExit(Program& program) {
+  program.chat_monitor.file.ChatOpenFlag = program.ports.ui.IsWindowVisible(kChatWindow) ? 1 : 0;
+  UnloadChatWindow(program);
+}
+
+void EndProgram(Program& program) {
+  program.ending = true;
+  program.ports.ui.Quit();
+}
+
+// "終了する": the settings are saved; the main window's own closing steps do not run.
+void ExitByMenu(Program& program) {
+  if (program.ending) return;
+  RememberWindowPosition(program);
+  CountRunAndSave(program);
+  program.ports.ui.RemoveTrayIcon();
+  CloseChatWindowAtExit(program);
+  EndProgram(program);
+}
+
+void CloseAllPlayers(Program& program) {
+  SoundPlayers& sound = program.ports.sound;
+  sound.Command({PlayerBank::kChime, 0}, SoundCommand::kClose);
+  for (int n = 1; n <= 3; ++n) sound.Command({PlayerBank::kThemeSong, n}, SoundCommand::kClose);
+  for (int n = 1; n <= kVoiceCount; ++n) {
+    sound.Command({PlayerBank::kVoice, n}, SoundCommand::kClose);
+  }
+}
+
+void OpenAllPlayers(Program& program) {
+  SoundPlayers& sound = program.ports.sound;
+  const PlayerId chime{PlayerBank::kChime, 0};
+  sound.SetFileName(chime, FindAsset(program.folders, kChimeFile).string());
+  sound.Command(chime, SoundCommand::kOpen);
+  for (int n = 1; n <= kVoiceCount; ++n) {
+    const PlayerId voice{PlayerBank::kVoice, n};
+    sound.SetFileName(voice, program.tocotte.W[n].ToText());
+    sound.Command(voice, SoundCommand::kOpen);
+  }
+}
+
+void OnSokuSyuuryou(Program& program) {
+  Add16(program.talk.SokuSyuuryouCount, 1);
+  if (program.talk.SokuSyuuryouCount < 2) return;
+  program.talk.SokuSyuuryouCount = 0;
+  program.SetTimerEnabled("ZidouSyuuryou", false);
+  program.ports.ui.RemoveTrayIcon();
+  program.SetTimerEnabled("SokuSyuuryou", false);
+  UnloadMainWindow(program);
+}
+
+void OnZidouSyuuryou(Program& program) {
+  Add16(program.talk.ZidouSyuuryouCount, 1);
+  switch (program.talk.ZidouSyuuryouCount) {
+    case 1:
+      if (program.play_theme_song) program.play_theme_song(3);
+      break;
+    case 3:
+    case 5:
+    case 7:
+      SayounaraTalk(program);
+      break;
+    case 9:
+      program.talk.ZidouSyuuryouCount = 0;
+      program.SetTimerEnabled("ZidouSyuuryou", false);
+      program.SetTimerEnabled("SokuSyuuryou", true);
+      break;
+    default:
+      break;
+  }
+}
+
+void StopAutomaticExit(Program& program) {
+  program.talk.ZidouSyuuryouCount = 0;
+  program.SetTimerEnabled("ZidouSyuuryou", false);
+}
+
+// One menu turn: counts, the gate, one line of a [line][group] table, the follow-up code.
+template <std::size_t Lines>
+bool SayFromGroups(Program& program, const std::array<std::array<Utterance, 2>, Lines>& table) {
+  Dousa(program);
+  if (program.talk.DousaFrag != 1) return false;
+  const int line = program.ports.random.Below(static_cast<int>(Lines));
+  const int group = program.ports.random.Below(2);
+  Say(program, table[line][group]);
+  return true;
+}
+
+void LogTurnOf(Program& program, std::string_view item) {
+  program.chat_monitor.PendingUtterance = program.menus.Caption(item);
+  LogTurn(program);
+}
+
+void OnSayounara(Program& program) {
+  program.tocotte.KaiwaCount = 5;
+  program.tocotte.KaiwaOffCount = 8;
+  if (!SayFromGroups(program, kSayounaraReplies)) return;
+  program.tocotte.Popupnosyurui = 2;
+  LogTurnOf(program, "mSayounara");
+}
+
+void OnYappari(Program& program) {
+  program.tocotte.KaiwaCount = 8;
+  program.tocotte.KaiwaOffCount = 9;
+  if (SayFromGroups(program, kYappariReplies)) {
+    program.tocotte.Popupnosyurui = 0;
+    program.tocotte.StoryState = kNothingPending;
+    LogTurnOf(program, "mYappari");
+  }
+  StopAutomaticExit(program);
+}
+
+template <std::size_t Lines>
+bool SayOneOf(Program& program, const std::array<Utterance, Lines>& lines) {
+  Dousa(program);
+  if (program.talk.DousaFrag != 1) return false;
+  Say(program, lines[program.ports.random.Below(static_cast<int>(Lines))]);
+  return true;
+}
+
+void OnGoodNight(Program& program) {
+  program.tocotte.KaiwaCount = 5;
+  program.tocotte.KaiwaOffCount = 8;
+  if (SayOneOf(program, kGoodNightReplies)) {
+    program.tocotte.Popupnosyurui = 0;
+    LogTurnOf(program, "mOyasuminasai");
+  }
+  program.SetTimerEnabled("SokuSyuuryou", true);
+}
+
+// Stopping the automatic exit does not wait for her: a user who asked to keep the program
+// running must not see it end because she was busy with a gesture.
+void OnNotYet(Program& program) {
+  program.tocotte.KaiwaCount = 5;
+  program.tocotte.KaiwaOffCount = 8;
+  if (SayOneOf(program, kNotYetReplies)) {
+    program.tocotte.Popupnosyurui = 0;
+    LogTurnOf(program, "mMadaNenaide");
+  }
+  StopAutomaticExit(program);
+}
+
+void PlaceMainWindow(Program& program) {
+  const Tocotte& t = program.tocotte;
+  const PixelRect frame{t.GamenLeft / kTwipsPerPixel, t.GamenHeight / kTwipsPerPixel,
+                        kWindowWidthTwips / kTwipsPerPixel, kWindowHeightTwips / kTwipsPerPixel};
+  program.ports.ui.PlaceWindow(kMainWindow, frame, WindowShowState::kNormal);
+}
+
+void MarkTimeSignal(Program& program) {
+  const bool on = program.main.ZihouFrag == 1;
+  program.menus.SetChecked("mNarasu", on);
+  program.menus.SetChecked("mNarasanaia", !on);
+  if (!on) program.SetTimerEnabled("Osirase", false);
+}
+
+}  // namespace
+
+void InstallLifeCycle(Program& program) {
+  program.timers.Add("SokuSyuuryou", 2500, [&program] { OnSokuSyuuryou(program); });
+  program.timers.Add("ZidouSyuuryou", 15000, [&program] { OnZidouSyuuryou(program); });
+
+  MenuBook& menus = program.menus;
+  menus.AddItem("mSayounara", "さようなら");
+  menus.DefineMenu("mOhanasi", {"mSayounara"});
+  program.follow_up_menus[0] = "mOhanasi";
+  program.AddMenuHandler("mSayounara", [&program] { OnSayounara(program); });
+
+  menus.AddItem("mSyuuryousuru", "終了する");
+  menus.AddItem("mYappari", "やっぱり終了しない");
+  menus.DefineMenu("mSyuuryou", {"mSyuuryousuru", "mYappari"});
+  program.follow_up_menus[2] = "mSyuuryou";
+  program.AddMenuHandler("mSyuuryousuru", [&program] { ExitByMenu(program); });
+  program.AddMenuHandler("mYappari", [&program] { OnYappari(program); });
+
+  menus.AddItem("mOyasuminasai", "おやすみ！！");
+  menus.AddItem("mMadaNenaide", "まだ寝ないでよー（＾＾；");
+  menus.DefineMenu("Talk21", {"mOyasuminasai", "mMadaNenaide"});
+  program.follow_up_menus[121] = "Talk21";
+  program.AddMenuHandler("mOyasuminasai", [&program] { OnGoodNight(program); });
+  program.AddMenuHandler("mMadaNenaide", [&program] { OnNotYet(program); });
+}
+
+void LoadMainWindow(Program& program) {
+  Tocotte& t = program.tocotte;
+  TocotteMain& m = program.main;
+
+  const SettingsFileStatus user_status = ReadUserData(program);
+  const SettingsFileStatus voice_status = ReadKoeData(program);
+  ReadChatFile(program);
+  RestoreChatWindow(program);
+
+  Print(program, kDashLine);
+  Print(program, "■Roridov Orarezera version1.1  " + BannerDateTime(program.ports.clock.Now()));
+  Print(program, kDashLine);
+
+  Print(program, kInfo + "チャットモニター（青い画面）右クリックで会話入力支援メニューがオープンします☆");
+  Print(program, kInfo + "パラメーターを初期化中です・・・");
+  if (user_status == SettingsFileStatus::kRead && voice_status == SettingsFileStatus::kRead) {
+    Print(program, kInfo + "ユーザーデータを正常にロードしました・・・");
+  }
+  // A settings file that could not be read is not reported as loaded.
+  for (const auto& [name, status] : {std::pair{"User07.tcx", user_status},
+                                     std::pair{"Koe07.tcx", voice_status}}) {
+    if (status != SettingsFileStatus::kRead) Print(program, SettingsFileNotice(name, status));
+  }
+
+  Print(program, kInfo + "とこっと・ぺみるちゃんの辞書ライブラリを正常にロードしました・・・");
+  Print(program, kInfo + "教育済み会話データ数　" + std::to_string(program.chatbot.DicCount));
+  Print(program, kInfo + "インターネットから自動収集した予習用会話データを正常にロードしました・・・");
+  Print(program, kInfo + "予習用会話データ数　" + std::to_string(program.chatbot.PrepCount));
+
+  Print(program, kInfo + "現在までの起動回数　" + std::to_string(m.KidouKaisuu));
+  Print(program, kInfo + "ぺみるちゃんの総経験値　" + std::to_string(m.SouKeikenti));
+  Print(program, kInfo + "とこっと・ぺみるちゃん登録ユーザー名　" + t.UserName.ToText() + t.UserAfterName);
+  Print(program, kInfo + "あなたのステイタス　" + StatusText(m.KidouKaisuu));
+  if (!m.SyuunoMokuhyou.ToText().empty()) {
+    Print(program, kInfo + "今週の目標　" + m.SyuunoMokuhyou.ToText() + "週にする");
+  }
+  Print(program, kInfo + "画像データを正常にロードしました・・・");
+  Print(program, kInfo + "音楽の演奏データと音声ファイルを正常にロードしました・・・");
+
+  if (program.ports.ui.TrayAvailable()) program.ports.ui.ShowTrayIcon(kTrayTip);
+
+  SetStartValues(program);
+  const int greeting_hour = program.ports.clock.Now().hour;
+
+  Print(program, kInfo + "メイン画面の位置と大きさを設定します・・・");
+  t.TipX = kTwipsPerPixel;
+  t.Tipy = kTwipsPerPixel;
+  t.PemirunoTyousi = static_cast<Int16>(program.ports.random.Below(6));
+  PlaceMainWindow(program);
+  Print(program, kInfo + "画面の位置と大きさを設定しました・・・");
+  Print(program, kInfo + "フォントサイズ、フォントカラーを設定しました・・・");
+
+  program.menus.SetChecked("mTunenitemae", t.TunenitemaeFrag == 1);
+  program.menus.SetChecked("mTunenitemaeKaizyo", t.TunenitemaeFrag != 1);
+
+  Print(program, kInfo + "メイン画面の位置と大きさを設定完了しました・・・");
+  Print(program, kInfo + "アニメーションを設定しました・・・");
+
+  OpenAllPlayers(program);
+  WriteUserData(program);
+  Print(program, kInfo + "パラメーターを更新しました・・・");
+
+  Print(program, kInfo + "とこっと・ぺみるちゃんは正常に起動しました・・・☆");
+  Print(program, kDashLine);
+  Print(program, "");
+  program.chat_monitor.scroll_to_end = true;
+
+  Greet(program, greeting_hour);
+
+  t.Tmp = static_cast<Int16>(program.ports.ui.SetTopMost(kMainWindow, t.TunenitemaeFrag == 1));
+  t.TunenitemaeHyouziFrag = 1;
+  MarkTimeSignal(program);
+
+  const int weekday = program.ports.clock.Now().weekday;
+  if (weekday >= 1 && weekday <= 7) program.SetTimerEnabled(kWeekdayTopics[weekday - 1], true);
+}
+
+void UnloadMainWindow(Program& program) {
+  if (program.ending) return;
+  Ui& ui = program.ports.ui;
+  if (ui.ShowState(kMainWindow) == WindowShowState::kNormal) RememberWindowPosition(program);
+  CountRunAndSave(program);
+  CloseAllPlayers(program);
+  ui.RemoveTrayIcon();
+  CloseChatWindowAtExit(program);
+  EndProgram(program);
+}
+
+void SayounaraTalk(Program& program) {
+  program.tocotte.KaiwaCount = 5;
+  program.tocotte.KaiwaOffCount = 8;
+  HonyomuDousa(program);
+  if (IsReadingInterruptible(program)) {
+    Say(program, kSayounaraTalkReading[program.ports.random.Below(6)]);
+    StartExpression(program, Expression::kHonwotoziru);
+    program.tocotte.Popupnosyurui = 121;
+    program.talk.HonyomuDousaFrag = 0;
+  }
+  Dousa(program);
+  if (program.talk.DousaFrag == 1) {
+    const int line = program.ports.random.Below(6);
+    const int group = program.ports.random.Below(2);
+    Say(program, kSayounaraTalkLines[line][group]);
+    if (group == 1) LogPemiruLine(program);
+  }
+  program.tocotte.Popupnosyurui = 121;
+  program.talk.DousaFrag = 0;
+}
+
+}  // namespace tocotte

@@ -1,0 +1,55 @@
+#include "core/menu_book.h"
+
+namespace tocotte {
+
+void MenuBook::AddItem(std::string name, std::string caption) {
+  items_.try_emplace(std::move(name), Item{std::move(caption)});
+}
+
+void MenuBook::DefineMenu(std::string menu, std::vector<std::string> items) {
+  menus_[std::move(menu)] = std::move(items);
+}
+
+bool MenuBook::HasMenu(std::string_view menu) const { return menus_.find(menu) != menus_.end(); }
+
+const std::string& MenuBook::Caption(std::string_view item) const {
+  static const std::string kNone;
+  auto found = items_.find(item);
+  return found == items_.end() ? kNone : found->second.caption;
+}
+
+void MenuBook::SetCaption(std::string_view item, std::string caption) {
+  auto found = items_.find(item);
+  if (found != items_.end()) found->second.caption = std::move(caption);
+}
+
+bool MenuBook::Checked(std::string_view item) const {
+  auto found = items_.find(item);
+  return found != items_.end() && found->second.checked;
+}
+
+void MenuBook::SetChecked(std::string_view item, bool checked) {
+  auto found = items_.find(item);
+  if (found != items_.end()) found->second.checked = checked;
+}
+
+std::vector<MenuEntry> MenuBook::Entries(std::string_view menu) const {
+  std::vector<MenuEntry> entries;
+  auto found = menus_.find(menu);
+  if (found == menus_.end()) return entries;
+  for (const std::string& name : found->second) {
+    MenuEntry entry;
+    entry.name = name;
+    if (name == "-") {
+      entry.caption = "-";
+    } else {
+      entry.caption = Caption(name);
+      entry.checked = Checked(name);
+      if (HasMenu(name)) entry.children = Entries(name);
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+}  // namespace tocotte

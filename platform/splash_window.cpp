@@ -1,0 +1,55 @@
+#include "platform/splash_window.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "core/ports/ui.h"
+
+namespace tocotte {
+namespace {
+
+// 4500 × 2700 twips.
+constexpr QSize kSize(300, 180);
+
+}  // namespace
+
+SplashWindow::SplashWindow(const QString& picture_path)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), picture_(picture_path) {
+  setObjectName(kSplashWindow);
+  setFixedSize(kSize);
+}
+
+void SplashWindow::ShowCentred() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+  show();
+  raise();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!picture_.isNull()) {
+    painter.drawImage(rect(), picture_);
+    return;
+  }
+  painter.fillRect(rect(), QColor(255, 236, 242));
+  painter.setPen(QColor(200, 90, 130));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  QFont title = font();
+  title.setPointSize(16);
+  title.setBold(true);
+  painter.setFont(title);
+  painter.drawText(rect().adjusted(0, 0, 0, -30), Qt::AlignCenter,
+                   QStringLiteral("とこっと・ぺみるちゃん"));
+  QFont version = font();
+  version.setPointSize(9);
+  painter.setFont(version);
+  painter.drawText(rect().adjusted(0, 60, 0, 0), Qt::AlignCenter, QStringLiteral("Ver1.1"));
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent*) { close(); }
+
+}  // namespace tocotte

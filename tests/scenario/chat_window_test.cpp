@@ -1,0 +1,233 @@
+// The chat window: what reaches the chat monitor and how, the Enter path, the day's log and
+// the window's memory of its geometry.
+#include <gtest/gtest.h>
+
+#include "chat/chat_file.h"
+#include "chat/chat_log.h"
+#include "chat/chat_window.h"
+#include "tests/scenario/harness.h"
+
+namespace tocotte::testing {
+namespace {
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+TEST(ChatLog, LinesOverFortyCharactersAreSplitOnceWithTheirOwnIndent) {
+  Harness h("2026-12-12 09:05:33");
+  Program& p = h.program();
+  p.tocotte.UserName = Value("たろう");
+  const std::string forty = Repeat("あ", 40);
+
+  struct Case {
+    const char* what;
+    std::string text;
+    void (*log)(Program&, const std::string&);
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"typed, 40", forty,
+       [](Program& p, const std::string& t) { p.chat_monitor.TextInput = t; LogTypedLine(p); },
+       {"9:05:33　＜たろう＞" + forty}},
+      {"typed, 41", forty + "x",
+       [](Program& p, const std::string& t) { p.chat_monitor.TextInput = t; LogTypedLine(p); },
+       {"9:05:33　＜たろう＞" + forty, std::string(12, ' ') + "x"}},
+      {"user, 41", forty + "いう",
+       [](Program& p, const std::string& t) { p.chat_monitor.PendingUtterance = t; LogUserLine(p); },
+       {"9:05:33  ＜たろう＞" + forty, std::string(15, ' ') + "いう"}},
+      {"user, empty", "",
+       [](Program& p, const std::string& t) { p.chat_monitor.PendingUtterance = t; LogUserLine(p); },
+       {"9:05:33  ＜たろう＞"}},
+      {"hers, 41", forty + "ん",
+       [](Program& p, const std::string& t) { p.tocotte.Message = t; LogPemiruLine(p); },
+       {"9:05:33  ＜ぺみる＞" + forty, Repeat("　", 7) + "ん"}},
+      {"hers, silent", "",
+       [](Program& p, const std::string& t) { p.tocotte.Message = t; LogPemiruLine(p); }, {}},
+  };
+  p.chat_monitor.ChatTypingFlag = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.chat_monitor.Henzi.clear();
+    const Int32 experience = p.main.SouKeikenti;
+    c.log(p, c.text);
+    EXPECT_EQ(p.chat_monitor.Henzi, c.lines);
+    EXPECT_TRUE(p.chat_monitor.PendingUtterance.empty());
+    // Her lines and the user's count as experience, once per call; the typed line does not.
+    const bool counts = std::string(c.what).starts_with("user") ||
+                        std::string(c.what) == "hers, 41";
+    EXPECT_EQ(p.main.SouKeikenti - experience, counts ? 1 : 0);
+  }
+
+  // The typed line is logged only while the user is typing in the chat window.
+  p.chat_monitor.Henzi.clear();
+  p.chat_monitor.ChatTypingFlag = 0;
+  LogTypedLine(p);
+  EXPECT_TRUE(p.chat_monitor.Henzi.empty());
+}
+
+TEST(ChatLog, TheListKeepsAThousandLinesTrimmingOnePerAppend) {
+  Harness h;
+  ChatMonitor& chat = h.program().chat_monitor;
+  for (int i = 0; i < 1200; ++i) MonitorPrint(chat, "print " + std::to_string(i));
+  EXPECT_EQ(chat.Henzi.size(), 1200u);
+  AddMonitorLine(chat, "added");
+  EXPECT_EQ(chat.Henzi.size(), 1200u);
+  EXPECT_EQ(chat.Henzi.front(), "print 1");
+
+  chat.Henzi.clear();
+  for (int i = 1; i <= 1001; ++i) AddMonitorLine(chat, std::to_string(i));
+  EXPECT_EQ(chat.Henzi.size(), 1000u);
+  EXPECT_EQ(chat.Henzi.front(), "2");
+  EXPECT_EQ(chat.Henzi.back(), "1001");
+}
+
+TEST(ChatWindow, EnterHandsTheLineToTheResponderAfterADelay) {
+  Harness h("2026-12-12 10:00:00");
+  h.Start();
+  Program& p = h.program();
+  p.talk.DousaFrag = 0;
+  std::vector<std::string> answered;
+  p.respond_to_typed_line = [&] {
+    answered.push_back(p.chat_monitor.TextInput);
+    p.chat_monitor.TextInput.clear();
+    p.talk.DousaFrag = 0;
+  };
+  h.Type("おはよう");
+  EXPECT_EQ(h.MonitorLines().back(), "10:00:00　＜あなた＞おはよう");
+  EXPECT_EQ(p.chat_monitor.TextInput, "おはよう");  // stays until the responder takes it
+  h.Advance(1399);
+  EXPECT_TRUE(answered.empty());
+  h.Advance(1);
+  EXPECT_EQ(answered, std::vector<std::string>{"おはよう"});
+  h.Advance(5000);
+  EXPECT_EQ(answered.size(), 1u);  // one shot
+}
+
+TEST(ChatWindow, WhenSheIsBusyTheTypedLineIsKeptAsTheUsersWords) {
+  Harness h("2026-12-12 10:00:00");
+  h.Start();
+  Program& p = h.program();
+  p.timers.Add("Syaberi1", 100000, [] {}).Enable();
+  h.Type("こんにちは");
+  EXPECT_EQ(h.Message(), "＜・・・？＞");
+  EXPECT_TRUE(p.chat_monitor.TextInput.empty());
+  const auto& lines = h.MonitorLines();
+  EXPECT_EQ(lines.end()[-2], "10:00:00  ＜あなた＞こんにちは");
+  EXPECT_EQ(lines.back(), "10:00:00  ＜ぺみる＞＜・・・？＞");
+}
+
+TEST(ChatWindow, EnterWhileSheReadsInterruptsHerOnce) {
+  Harness h("2026-12-12 10:00:00", {0, 0, 0, /*interruption*/ 4});
+  h.Start();
+  Program& p = h.program();
+  p.talk.DousaFrag = 0;
+  int closed = 0;
+  p.timers.Add("Khonwoyomu", 100000, [] {}).Enable();
+  p.timers.Add("Honwotoziru", 100000, [&] { ++closed; });
+  h.Type("ねえ");
+  EXPECT_EQ(h.Message(), "あ　すいません　おまたせしましたっ！");
+  EXPECT_TRUE(p.TimerRunning("Honwotoziru"));
+  EXPECT_EQ(p.talk.HonyomuDousaFrag, 0);
+  EXPECT_EQ(h.MonitorLines().end()[-2], "10:00:00  ＜あなた＞ねえ");
+  h.Advance(1400);
+  EXPECT_EQ(h.Message(), "あ　すいません　おまたせしましたっ！");
+}
+
+TEST(ChatWindow, EachClosingAppendsTheListToTheLogOfThatDay) {
+  Harness h("2026-12-12 23:59:00");
+  h.Start();
+  Program& p = h.program();
+  ASSERT_TRUE(h.ui.IsWindowVisible("ChatMonitor"));  // open at the first run
+  OnChatWindowCloseRequest(p);
+  UnloadChatWindow(p);
+  EXPECT_FALSE(h.ui.IsWindowVisible("ChatMonitor"));
+  EXPECT_TRUE(h.MonitorLines().empty());
+  EXPECT_EQ(p.main.ChatMonitorOffFrag, 1);
+  const auto first = h.ReadFile("あなた1212.txt");
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->ends_with("\r\n\r\n"));  // the close request's empty line
+
+  // Opened again from the menu, closed after midnight: a new day, a new file.
+  h.Click(MouseButton::kRight);
+  h.ChooseMenuItem("mZinkouMunou");
+  EXPECT_TRUE(h.ui.IsWindowVisible("ChatMonitor"));
+  EXPECT_EQ(p.main.ChatMonitorOffFrag, 0);
+  h.Advance(120000);
+  UnloadChatWindow(p);
+  EXPECT_EQ(h.ReadFile("あなた1212.txt"), first);
+  const auto second = h.ReadFile("あなた1213.txt");
+  ASSERT_TRUE(second);
+  EXPECT_NE(second->find("＜あなた＞人工無能＜Ｚｕｎｂｅｒａ00＞を起動する"), std::string::npos);
+}
+
+TEST(ChatWindow, ANameCannotLeadTheLogIntoAnotherFolder) {
+  Harness h("2026-12-12 10:00:00");
+  h.program().tocotte.UserName = Value("../../x/y\\z");
+  EXPECT_EQ(LogFilePath(h.program()), h.FolderPath("..／..／x／y＼z1212.txt"));
+}
+
+TEST(ChatWindow, GeometryIsSavedFromTheLastNormalSize) {
+  Harness h;
+  h.Start();
+  Program& p = h.program();
+  h.ui.window_rects["ChatMonitor"] = {100, 50, 400, 300};
+  OnChatWindowResized(p, WindowShowState::kNormal, 280);
+  h.ui.show_states["ChatMonitor"] = WindowShowState::kMaximized;
+  h.ui.window_rects["ChatMonitor"] = {0, 0, 1280, 800};
+  OnChatWindowResized(p, WindowShowState::kMaximized, 780);
+  UnloadChatWindow(p);
+  // The position stays as saved before (the shipped one); the size is the last normal one.
+  EXPECT_EQ(h.ReadFile("chat.tcx"), "2\r\n3000,4200\r\n4500,6000\r\n1\r\n");
+
+  // Hidden (in the tray, say) it keeps everything it had.
+  Harness hidden;
+  hidden.Start();
+  hidden.ui.visible_windows.erase("ChatMonitor");
+  hidden.ui.window_rects["ChatMonitor"] = {9, 9, 9, 9};
+  WriteChatFile(hidden.program());
+  EXPECT_EQ(hidden.ReadFile("chat.tcx"), "0\r\n3000,4200\r\n3660,7575\r\n1\r\n");
+}
+
+TEST(ChatWindow, TheListMenuOffersInputSupportOrAnApologyWhenSheSulks) {
+  Harness h;
+  h.Start();
+  Program& p = h.program();
+  p.random_starter = [] { return std::string("今日は晴れ"); };
+  OnChatListMouseDown(p, MouseButton::kRight, 30, 100);
+  ASSERT_EQ(h.ui.popups.size(), 1u);
+  EXPECT_EQ(h.ui.popups.back().x, 30);
+  EXPECT_EQ(h.ui.popups.back().y, 18);
+  EXPECT_EQ(p.menus.Caption("mYosyuu(3)"), "今日は晴れ");
+  h.ChooseMenuItem("cmTankensuru");
+  EXPECT_EQ(p.chat_monitor.TextInput, "探検する");
+  h.ChooseMenuItem("mYosyuu(1)");
+  EXPECT_EQ(p.chat_monitor.TextInput, "今日は晴れ");
+
+  p.tocotte.PemirunoKigen = 79;
+  OnChatListMouseDown(p, MouseButton::kRight, 30, 100);
+  EXPECT_EQ(h.ui.popups.back().items.front().caption, "ごめんね");
+}
+
+TEST(ChatWindow, TheMainCaptionShowsThatAFollowUpIsWaiting) {
+  Harness h;
+  h.Start();
+  Program& p = h.program();
+  p.tocotte.Popupnosyurui = 57;
+  p.tocotte.KaiwaCount = 3;
+  h.Advance(500);
+  EXPECT_EQ(p.tocotte.Caption, " Tocotte(^0^");
+  h.Advance(500);
+  EXPECT_EQ(p.tocotte.Caption, " Tocotte(^o^");
+  p.tocotte.KaiwaCount = 1;
+  h.Advance(500);
+  EXPECT_EQ(p.tocotte.Caption, " Tocotte(^0^;");
+  p.tocotte.Popupnosyurui = 0;
+  h.Advance(500);
+  EXPECT_EQ(p.tocotte.Caption, " Tocotte");
+}
+
+}  // namespace
+}  // namespace tocotte::testing

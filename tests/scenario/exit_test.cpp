@@ -1,0 +1,155 @@
+// The four ways out: each counts the run once, saves the settings and the day's log, and
+// ends the program; the automatic exit says goodbye first and can be called off.
+#include <gtest/gtest.h>
+
+#include "core/life_cycle.h"
+#include "core/user_settings.h"
+#include "tests/scenario/harness.h"
+
+namespace tocotte::testing {
+namespace {
+
+int SavedStartCount(const Harness& h) { return h.ReadSavedSettings().main.KidouKaisuu; }
+
+void ChooseExitFromTheTalkMenu(Harness& h) {
+  h.Click();
+  h.ChooseMenuItem("mSayounara");
+  ASSERT_EQ(h.program().tocotte.Popupnosyurui, 2);
+  h.Click();
+  h.ChooseMenuItem("mSyuuryousuru");
+}
+
+TEST(Exit, EveryPathCountsTheRunOnceSavesAndEnds) {
+  struct Path {
+    const char* name;
+    void (*run)(Harness&);
+    bool closes_players;
+  };
+  const Path paths[] = {
+      {"終了する", ChooseExitFromTheTalkMenu, false},
+      {"closing the main window", [](Harness& h) { UnloadMainWindow(h.program()); }, true},
+      {"immediate exit",
+       [](Harness& h) {
+         h.program().timers.Find("SokuSyuuryou").Enable();
+         h.Advance(4999);
+         EXPECT_EQ(h.ui.quit_requests, 0);
+         h.Advance(1);
+       },
+       true},
+      {"automatic exit",
+       [](Harness& h) {
+         h.program().timers.Find("ZidouSyuuryou").Enable();
+         h.Advance(139999);
+         EXPECT_EQ(h.ui.quit_requests, 0);
+         h.Advance(1);
+       },
+       true},
+  };
+  for (const Path& path : paths) {
+    SCOPED_TRACE(path.name);
+    Harness h("2026-12-12 21:00:00");
+    h.Start();
+    h.ui.window_rects["Tocotte"] = {1000, 50, 193, 204};
+    h.TakeSoundLog();
+    path.run(h);
+
+    EXPECT_EQ(h.ui.quit_requests, 1);
+    EXPECT_EQ(SavedStartCount(h), 1);
+    EXPECT_EQ(h.program().tocotte.GamenLeft, 15000);
+    EXPECT_EQ(h.program().tocotte.GamenHeight, 750);
+    EXPECT_FALSE(h.ui.tray_tip.has_value());
+    const auto log = h.ReadFile("あなた1212.txt");
+    ASSERT_TRUE(log);
+    EXPECT_NE(log->find("■Roridov Orarezera version1.1"), std::string::npos);
+    const auto sounds = h.TakeSoundLog();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "voice 24 close"),
+              path.closes_players ? 1 : 0);
+
+    // Whatever closes afterwards (the toolkit closing the window) changes nothing.
+    UnloadMainWindow(h.program());
+    EXPECT_EQ(SavedStartCount(h), 1);
+    EXPECT_EQ(h.ui.quit_requests, 1);
+  }
+}
+
+TEST(Exit, PositionsBeyondTheSixteenBitRangeAreClamped) {
+  Harness h;
+  h.Start();
+  h.ui.window_rects["Tocotte"] = {2500, -2500, 193, 204};
+  UnloadMainWindow(h.program());
+  EXPECT_EQ(h.program().tocotte.GamenLeft, 32767);
+  EXPECT_EQ(h.program().tocotte.GamenHeight, -32768);
+}
+
+TEST(Exit, AMinimisedWindowKeepsTheSavedPosition) {
+  Harness h;
+  h.Start();
+  h.ui.window_rects["Tocotte"] = {0, 0, 193, 204};
+  h.ui.show_states["Tocotte"] = WindowShowState::kMinimized;
+  UnloadMainWindow(h.program());
+  EXPECT_EQ(h.program().tocotte.GamenLeft, 12000);
+}
+
+TEST(Exit, TheAutomaticExitSaysGoodbyeThreeTimesThenEnds) {
+  Harness h("2026-12-12 23:00:00");
+  h.Start();
+  h.program().timers.Find("ZidouSyuuryou").Enable();
+  std::vector<std::string> said;
+  for (int tick = 1; tick <= 8; ++tick) {
+    h.program().tocotte.Message.clear();
+    h.Advance(15000);
+    if (!h.Message().empty()) said.push_back(std::to_string(tick) + ":" + h.Message());
+    h.program().talk.DousaFrag = 0;
+  }
+  ASSERT_EQ(said.size(), 3u);
+  EXPECT_TRUE(said[0].starts_with("3:"));
+  EXPECT_TRUE(said[1].starts_with("5:"));
+  EXPECT_TRUE(said[2].starts_with("7:"));
+  EXPECT_EQ(h.program().tocotte.Popupnosyurui, 121);
+  EXPECT_EQ(h.ui.quit_requests, 0);
+
+  // "おやすみ！！" ends the program 5 seconds later.
+  h.Click();
+  h.ChooseMenuItem("mOyasuminasai");
+  h.Advance(5000);
+  EXPECT_EQ(h.ui.quit_requests, 1);
+}
+
+TEST(Exit, ItCanBeCalledOffEvenWhileSheIsBusy) {
+  for (const char* item : {"mYappari", "mMadaNenaide"}) {
+    SCOPED_TRACE(item);
+    Harness h;
+    h.Start();
+    Timer gesture = h.program().timers.Add("Warai", 100000, [] {});
+    h.program().timers.Find("ZidouSyuuryou").Enable();
+    h.Advance(50000);
+    gesture.Enable();  // the gate refuses now
+    h.ui.popups.push_back({"Tocotte", h.program().menus.Entries("mSyuuryou"), 0, 0});
+    h.ui.popups.back().items.push_back(h.program().menus.Entries("Talk21")[1]);
+    const std::string before = h.Message();
+    h.ChooseMenuItem(item);
+    EXPECT_EQ(h.Message(), before);
+    EXPECT_EQ(h.program().talk.ZidouSyuuryouCount, 0);
+    h.Advance(200000);
+    EXPECT_EQ(h.ui.quit_requests, 0);
+  }
+}
+
+TEST(Exit, FarewellLeavesTheExitMenuAndChangingTheMindLeavesNothing) {
+  Harness h("2026-12-12 21:00:00", {0, 0, 0, 0, /*さようなら*/ 3, 1});
+  h.Start();
+  h.program().talk.DousaFrag = 0;
+  h.Click();
+  h.ChooseMenuItem("mSayounara");
+  EXPECT_EQ(h.Message(), "それじゃあ・・・またですね");
+  EXPECT_EQ(h.MonitorLines().end()[-2], "21:00:00  ＜あなた＞さようなら");
+  EXPECT_EQ(h.MonitorLines().back(), "21:00:00  ＜ぺみる＞それじゃあ・・・またですね");
+  h.Click();
+  h.ChooseMenuItem("mYappari");
+  EXPECT_EQ(h.program().tocotte.Popupnosyurui, 0);
+  EXPECT_EQ(h.MonitorLines().end()[-2], "21:00:00  ＜あなた＞やっぱり終了しない");
+  EXPECT_EQ(h.ui.quit_requests, 0);
+}
+
+}  // namespace
+}  // namespace tocotte::testing
