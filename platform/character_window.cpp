@@ -39,7 +39,17 @@ CharacterWindow::CharacterWindow(Program& program, std::function<void()> after_e
 void CharacterWindow::Sync() {
   const QString caption = QString::fromStdString(program_.tocotte.Caption);
   if (windowTitle() != caption) setWindowTitle(caption);
-  update();
+  std::string now = Shown();
+  if (now != shown_) {
+    shown_ = std::move(now);
+    update();
+  }
+}
+
+std::string CharacterWindow::Shown() const {
+  const Tocotte& t = program_.tocotte;
+  return t.Message + '\n' + t.Messageft + '\n' + t.FName + '\n' + std::to_string(t.FSize) + '\n' +
+         t.FColor + t.FStyleBold + t.FStyleItalic;
 }
 
 void CharacterWindow::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
 
 namespace tocotte {
 
@@ -21,8 +22,12 @@ class CharacterWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // What the last paint showed; the window repaints only when the state differs.
+  std::string Shown() const;
+
   Program& program_;
   std::function<void()> after_event_;
+  std::string shown_;
 };
 
 }  // namespace tocotte

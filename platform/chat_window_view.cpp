@@ -34,6 +34,8 @@ ChatWindowView::ChatWindowView(Program& program, std::function<void()> after_eve
   list_->setStyleSheet(QStringLiteral("QListWidget { background: rgb(0,0,255); color: white; }"));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setUniformItemSizes(true);
+  // Long lines are read by scrolling, as in the logs, not cut short with an ellipsis.
+  list_->setTextElideMode(Qt::ElideNone);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -33,8 +33,10 @@ NameWindow::NameWindow(Program& program, std::function<void()> after_event)
 
 void NameWindow::showEvent(QShowEvent* event) {
   name_->clear();
-  name_->setFocus();
   QWidget::showEvent(event);
+  raise();
+  activateWindow();
+  name_->setFocus();
 }
 
 }  // namespace tocotte
