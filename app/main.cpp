@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
   tocotte::QtUi ui;
   tocotte::QtImages images;
   tocotte::Program program(tocotte::Ports{clock, random, sound, shell, http, ui, images}, folders);
-  tocotte::Views views(program, ui);
+  tocotte::Views views(program, ui, images);
   tocotte::TimerDriver driver(program.timers, clock, [&views] { views.Sync(); });
+  views.on_event_handled = [&driver] { driver.Rearm(); };
 
   tocotte::SplashWindow splash(
       QString::fromStdString(tocotte::FindAsset(folders, "Start.bmp").string()));

@@ -20,6 +20,7 @@ std::string_view ExpressionTimerName(Expression expression) {
     case Expression::kGaantosuru: return "Gaantosuru";
     case Expression::kPunpunsuru: return "Punpunsuru";
     case Expression::kHonwotoziru: return "Honwotoziru";
+    case Expression::kMabatakisuru: return "Mabatakisuru";
   }
   return "";
 }

@@ -23,6 +23,7 @@ enum class Expression {
   kGaantosuru,       // shocked
   kPunpunsuru,       // pouting
   kHonwotoziru,      // closing her book
+  kMabatakisuru,     // a blink
 };
 
 // The name of the sequence timer; "" for kNone.

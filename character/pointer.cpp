@@ -7,7 +7,7 @@ namespace tocotte {
 void InstallPointer(Program& program) {
   MenuBook& menus = program.menus;
   menus.AddItem("mMenuClose", "■■■メニューを閉じる■■■");
-  menus.DefineMenu("Talk47", {"mZinkouMunou", "mSetteia", "-", "mMenuClose"});
+  menus.DefineMenu("Talk47", {"mTaskTray", "mZinkouMunou", "mSetteia", "-", "mMenuClose"});
   program.AddMenuHandler("mMenuClose", [&program] { program.tocotte.Popupnosyurui = 0; });
   program.follow_up_menus[148] = "Talk47";
 }

@@ -80,6 +80,8 @@ struct Tocotte {
   std::string FName;          // message font name
 
   // Controls drawn by the character window.
+  std::string AnimeFrame;  // the frame file she shows
+  bool Mune1Enabled = false;  // the invisible target over her chest
   std::string Caption = " Tocotte";  // the window's title: the conversation status
   std::string Message;    // the line she says (black shadow)
   std::string Messageft;  // the same line in the user's colour, one pixel up and left
@@ -96,6 +98,8 @@ struct Tocotte {
   Int16 clock_last_hour = 0;
   Int16 clock_second_hand_x = 999;  // 999 = none drawn
   Int16 clock_second_hand_y = 999;
+  Int16 clock_hour_hand_x = 0, clock_hour_hand_y = 0;
+  Int16 clock_minute_hand_x = 0, clock_minute_hand_y = 0;
 };
 
 struct Talk {
@@ -128,6 +132,7 @@ struct TocotteMain {
   Value YasyokunoKotae;
   std::string ByoukinoKotae;
   Int16 WadaiRuikei = 0;         // random accumulator deciding when a click starts a topic
+  Int16 CaptionMode = 0;         // 0: the next click sets the calendar captions; 1: phrases
   // Fields of User07.tcx that the program does not use, written back as they were read.
   std::array<Value, 6> UserReserved{};
   Int16 UserReservedNumber = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "character/animation.h"
 #include "character/gates.h"
 #include "character/pointer.h"
 #include "chat/chat_file.h"
@@ -49,7 +50,16 @@ void SetStartValues(Program& program) {
   t.KaiwaOffCount = 10;
   t.StoryState = kNothingPending;
   t.talk_menu_variants.fill(kNothingPending);
+  ResetSequenceStarts(program);
   program.talk.Zzz = 1;
+}
+
+// The timers that run for the whole life of the program.
+void StartBackgroundTimers(Program& program) {
+  program.tocotte.NowTocotteWindowState = 10;  // the clock draws its hands at once
+  for (const char* name : {"Kmabatakisuru", "KaiwanoCount", "KaiwaModeOff", "TokeinoHari"}) {
+    program.SetTimerEnabled(name, true);
+  }
 }
 
 void RememberWindowPosition(Program& program) {
@@ -289,6 +299,7 @@ void LoadMainWindow(Program& program) {
 
   SetStartValues(program);
   const int greeting_hour = program.ports.clock.Now().hour;
+  LoadPermanentFrames(program);
 
   Print(program, kInfo + "メイン画面の位置と大きさを設定します・・・");
   t.TipX = kTwipsPerPixel;
@@ -303,6 +314,7 @@ void LoadMainWindow(Program& program) {
 
   Print(program, kInfo + "メイン画面の位置と大きさを設定完了しました・・・");
   Print(program, kInfo + "アニメーションを設定しました・・・");
+  StartBackgroundTimers(program);
 
   OpenAllPlayers(program);
   WriteUserData(program);

@@ -1,14 +1,22 @@
 #include "core/program.h"
 
+#include "character/animation.h"
+#include "character/clock_face.h"
+#include "character/toolbar.h"
 #include "character/pointer.h"
 #include "chat/chat_window.h"
 #include "core/life_cycle.h"
 #include "core/settings_conversation.h"
+#include "speech/display_clock.h"
 
 namespace tocotte {
 
 Program::Program(Ports ports_in, FolderLayout folders_in)
     : ports(ports_in), folders(std::move(folders_in)), timers(ports_in.clock) {
+  InstallAnimation(*this);
+  InstallClockFace(*this);
+  InstallToolbar(*this);
+  InstallDisplayClock(*this);
   InstallLifeCycle(*this);
   InstallChatWindow(*this);
   InstallSettingsConversation(*this);
@@ -29,7 +37,7 @@ void Program::OnMenuItemChosen(const std::string& item_name) {
 }
 
 void Program::OnTrayIconClicked(TrayClick click) {
-  if (on_tray_click) on_tray_click(click);
+  if (click == TrayClick::kLeft) TrayModeLeave(*this);
 }
 
 void Program::OnPictureMouseDown(MouseButton button, int x, int y) {

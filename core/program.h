@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "chat/chat_monitor.h"
+#include "character/animation.h"
+#include "character/toolbar.h"
 #include "chat/chatbot_state.h"
 #include "core/character_state.h"
 #include "core/menu_book.h"
@@ -34,6 +36,8 @@ class Program : public UiEvents {
   TocotteMain main;
   ChatMonitor chat_monitor;
   ChatbotState chatbot;
+  Animation animation;
+  Toolbar toolbar;
   MenuBook menus;
   // The menu that each follow-up code pops up at the next left click on her.
   std::map<int, std::string> follow_up_menus;
@@ -66,7 +70,11 @@ class Program : public UiEvents {
   // --- Where the subsystems attach their behaviour. ---
   void AddMenuHandler(std::string item_name, std::function<void()> handler);
   bool HasMenuHandler(std::string_view item_name) const;
-  std::function<void(TrayClick)> on_tray_click;
+  // The windows the toolbar opens and closes (memo, schedule, launcher): action A or B.
+  std::function<void(ToolbarButton, bool action_a)> on_toolbar_action;
+  // Today's and tomorrow's schedule entries; the launcher's entries by kind.
+  std::function<std::pair<int, int>()> schedule_counts;
+  std::function<std::array<int, 4>()> launcher_counts;
   // The answer to a typed line, run 1400 ms after Enter with the line in TextInput.
   std::function<void()> respond_to_typed_line;
   // A phrase from the dictionary to offer as a starter.

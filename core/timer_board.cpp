@@ -49,10 +49,27 @@ bool TimerBoard::IsEnabled(std::string_view name) const {
   return false;
 }
 
+void Timer::SetQuietUntil(QuietUntil quiet_until) {
+  board_->timers_[index_].quiet_until = std::move(quiet_until);
+  board_->ScheduleChanged();
+}
+
+std::optional<Millis> TimerBoard::EffectiveDue(const Entry& entry, Millis now) const {
+  if (!entry.quiet_until) return entry.due;
+  const std::optional<Millis> matters = entry.quiet_until(now);
+  if (!matters) return std::nullopt;
+  if (*matters <= entry.due) return entry.due;
+  const Millis skipped = (*matters - entry.due + entry.interval - 1) / entry.interval;
+  return entry.due + skipped * entry.interval;
+}
+
 std::optional<Millis> TimerBoard::NextDue() const {
+  const Millis now = Now();
   std::optional<Millis> next;
   for (const auto& entry : timers_) {
-    if (entry.enabled && entry.interval > 0 && (!next || entry.due < *next)) next = entry.due;
+    if (!entry.enabled || entry.interval <= 0) continue;
+    const std::optional<Millis> due = EffectiveDue(entry, now);
+    if (due && (!next || *due < *next)) next = due;
   }
   return next;
 }
@@ -72,6 +89,12 @@ void TimerBoard::RunDue() {
     }
     if (pick < 0) break;
     ran[pick] = true;
+    if (const auto due = EffectiveDue(timers_[pick], now); !due || *due > now) {
+      // A tick that changes nothing: skipped, the phase kept.
+      auto& entry = timers_[pick];
+      entry.due += ((now - entry.due) / entry.interval + 1) * entry.interval;
+      continue;
+    }
     const std::uint64_t arms_before = timers_[pick].arm_count;
     // Copy the handler: it may add timers, which can move the vector.
     Handler handler = timers_[pick].on_tick;

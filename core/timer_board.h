@@ -19,6 +19,10 @@
 //    the future.
 // 7. Ties run in a fixed order: by due time, then in the order the timers were added.
 // 8. A timer whose interval is 0 or less never ticks, even when enabled.
+// 9. A timer may say when its next tick can matter (SetQuietUntil): ticks before that time
+//    are known to change nothing, so they are skipped and do not wake the program; the timer
+//    keeps its phase, as if they had run. The hint is asked again whenever the schedule is
+//    looked at, so a state change made by any event takes effect at the next due tick.
 //
 // The board never reads the clock on its own and never sleeps: the platform arms one timer
 // at NextDue() and calls RunDue(), a test advances its fake clock and does the same.
@@ -52,6 +56,11 @@ class Timer {
 
   const std::string& Name() const;
   bool IsValid() const { return board_ != nullptr; }
+
+  // The earliest monotonic time at which a tick may change anything, given the time now;
+  // nullopt while no tick can change anything until some other event does.
+  using QuietUntil = std::function<std::optional<Millis>(Millis now)>;
+  void SetQuietUntil(QuietUntil quiet_until);
 
  private:
   friend class TimerBoard;
@@ -94,7 +103,11 @@ class TimerBoard {
     Millis due = 0;
     std::uint64_t arm_count = 0;  // changes whenever the timer is re-armed
     Handler on_tick;
+    Timer::QuietUntil quiet_until;
   };
+
+  // When the entry's next tick that may matter is due; nullopt when none may.
+  std::optional<Millis> EffectiveDue(const Entry& entry, Millis now) const;
 
   void Arm(Entry& entry);
   void ScheduleChanged();

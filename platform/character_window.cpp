@@ -1,21 +1,48 @@
 #include "platform/character_window.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
+#include "character/clock_face.h"
+#include "character/toolbar.h"
 #include "core/life_cycle.h"
 #include "core/program.h"
 #include "core/settings_conversation.h"
+#include "platform/qt_images.h"
 
 namespace tocotte {
 namespace {
 
 constexpr int kWidthPx = 2900 / 15;
 constexpr int kHeightPx = 3065 / 15;
-// The picture's place in the window and the speech area's place in the picture.
 constexpr QPoint kPictureOrigin(35, 4);
+constexpr QRect kPicture(35, 4, 151, 171);
 constexpr QRect kSpeechArea(8, 63, 140, 105);
+constexpr QRect kClock(4, 71, 32, 31);
+
+struct ButtonPlace {
+  ToolbarButton button;
+  QRect rect;
+  const char* file_prefix;  // faces are <prefix><face>.bmp
+};
+const ButtonPlace kButtons[] = {
+    {ToolbarButton::kBar1, QRect(4, 4, 31, 7), "bar1_"},
+    {ToolbarButton::kBar, QRect(4, 11, 31, 30), "bar_"},
+    {ToolbarButton::kBar2, QRect(4, 41, 31, 30), "bar2_"},
+    {ToolbarButton::kBar3, QRect(4, 101, 31, 13), "bar3_"},
+    {ToolbarButton::kBar5, QRect(4, 114, 31, 30), "bar5_"},
+    {ToolbarButton::kBar6, QRect(4, 144, 31, 31), "bar6_"},
+};
+
+struct BorderPlace {
+  QPoint at;
+  const char* file;
+};
+const BorderPlace kBorders[] = {
+    {{0, 0}, "wakuT.bmp"}, {{0, 4}, "wakuL.bmp"}, {{0, 175}, "wakuD.bmp"}, {{182, 0}, "wakuR1.bmp"}};
 
 QFont MessageFont(const Tocotte& t) {
   QFont font(QString::fromStdString(t.FName));
@@ -25,15 +52,50 @@ QFont MessageFont(const Tocotte& t) {
   return font;
 }
 
+MouseButton ToMouseButton(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) return MouseButton::kLeft;
+  if (button == Qt::RightButton) return MouseButton::kRight;
+  return MouseButton::kMiddle;
+}
+
+// The clock's face runs from −15 to 15 across its 32 × 31 pixels, y upwards.
+QPointF OnClock(int x, int y) {
+  return {kClock.left() + (x + 15) * kClock.width() / 30.0,
+          kClock.top() + (15 - y) * kClock.height() / 30.0};
+}
+
 }  // namespace
 
-CharacterWindow::CharacterWindow(Program& program, std::function<void()> after_event)
+CharacterWindow::CharacterWindow(Program& program, const QtImages& images,
+                                 std::function<void()> after_event)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool),
       program_(program),
+      images_(images),
       after_event_(std::move(after_event)) {
   setObjectName(kMainWindow);
   setFixedSize(kWidthPx, kHeightPx);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   Sync();
+}
+
+const QPixmap& CharacterWindow::Asset(const std::string& file) {
+  auto found = assets_.find(file);
+  if (found != assets_.end()) return found->second;
+  QPixmap pixmap(QString::fromStdString(FindAsset(program_.folders, file).string()));
+  return assets_[file] = pixmap;
+}
+
+std::string CharacterWindow::Shown() const {
+  const Tocotte& t = program_.tocotte;
+  std::string shown = t.Message + '\n' + t.Messageft + '\n' + t.FName + '\n' +
+                      std::to_string(t.FSize) + t.FColor + t.FStyleBold + t.FStyleItalic + '\n' +
+                      t.AnimeFrame + '\n';
+  for (int face : program_.toolbar.face) shown += std::to_string(face);
+  for (Int16 v : {t.clock_hour_hand_x, t.clock_hour_hand_y, t.clock_minute_hand_x,
+                  t.clock_minute_hand_y, t.clock_second_hand_x, t.clock_second_hand_y}) {
+    shown += ',' + std::to_string(v);
+  }
+  return shown;
 }
 
 void CharacterWindow::Sync() {
@@ -46,18 +108,43 @@ void CharacterWindow::Sync() {
   }
 }
 
-std::string CharacterWindow::Shown() const {
+void CharacterWindow::DrawClock(QPainter& painter) {
   const Tocotte& t = program_.tocotte;
-  return t.Message + '\n' + t.Messageft + '\n' + t.FName + '\n' + std::to_string(t.FSize) + '\n' +
-         t.FColor + t.FStyleBold + t.FStyleItalic;
+  painter.drawPixmap(kClock.topLeft(), Asset("tokei.bmp"));
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const QPointF centre = OnClock(-1, 0);
+  painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+  painter.drawPoint(centre);
+  painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
+  painter.drawLine(centre, OnClock(t.clock_hour_hand_x, t.clock_hour_hand_y));
+  painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+  painter.drawLine(centre, OnClock(t.clock_minute_hand_x, t.clock_minute_hand_y));
+  // Drawn last, over the others, so it never damages them.
+  if (t.clock_second_hand_x != 999) {
+    painter.setPen(QPen(QColor(255, 0, 0), 1));
+    painter.drawLine(centre, OnClock(t.clock_second_hand_x, t.clock_second_hand_y));
+  }
 }
 
 void CharacterWindow::paintEvent(QPaintEvent*) {
   const Tocotte& t = program_.tocotte;
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(250, 244, 236));
-  painter.setPen(QColor(120, 90, 70));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.fillRect(rect(), QColor(0xf4, 0xe8, 0xf0));
+  for (const BorderPlace& border : kBorders) painter.drawPixmap(border.at, Asset(border.file));
+  for (const ButtonPlace& place : kButtons) {
+    const int face = program_.toolbar.Face(place.button);
+    painter.drawPixmap(place.rect.topLeft(),
+                       Asset(place.file_prefix + std::to_string(face) + ".bmp"));
+  }
+  DrawClock(painter);
+
+  if (t.AnimeFrame != last_frame_path_) {
+    if (const QImage* frame = images_.Find(t.AnimeFrame)) {
+      last_frame_ = *frame;
+      last_frame_path_ = t.AnimeFrame;
+    }
+  }
+  if (!last_frame_.isNull()) painter.drawImage(kPicture.topLeft(), last_frame_);
 
   const QRect area = kSpeechArea.translated(kPictureOrigin);
   const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
@@ -68,19 +155,70 @@ void CharacterWindow::paintEvent(QPaintEvent*) {
   painter.drawText(area.translated(-1, -1), flags, QString::fromStdString(t.Messageft));
 }
 
+std::optional<ToolbarButton> CharacterWindow::ButtonAt(const QPoint& point) const {
+  for (const ButtonPlace& place : kButtons) {
+    if (place.rect.contains(point)) return place.button;
+  }
+  return std::nullopt;
+}
+
 void CharacterWindow::mousePressEvent(QMouseEvent* event) {
-  MouseButton button = MouseButton::kMiddle;
-  if (event->button() == Qt::LeftButton) button = MouseButton::kLeft;
-  if (event->button() == Qt::RightButton) button = MouseButton::kRight;
-  const QPoint at = event->position().toPoint() - kPictureOrigin;
-  program_.OnPictureMouseDown(button, at.x(), at.y());
+  const QPoint at = event->position().toPoint();
+  if (auto button = ButtonAt(at)) {
+    pressed_ = button;
+    OnToolbarPress(program_, *button, ToMouseButton(event->button()));
+  } else if (kPicture.contains(at)) {
+    const QPoint in_picture = at - kPictureOrigin;
+    program_.OnPictureMouseDown(ToMouseButton(event->button()), in_picture.x(), in_picture.y());
+  }
   after_event_();
+}
+
+// The release belongs to the button that was pressed, wherever the pointer is now.
+void CharacterWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (!pressed_) return;
+  const ToolbarButton button = *pressed_;
+  pressed_.reset();
+  OnToolbarRelease(program_, button, ToMouseButton(event->button()));
+  after_event_();
+}
+
+bool CharacterWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    QString tip;
+    if (auto button = ButtonAt(help->pos())) {
+      tip = QString::fromStdString(ToolbarToolTip(program_, *button));
+    } else if (kClock.contains(help->pos())) {
+      tip = QString::fromStdString(ClockToolTip(program_));
+    }
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 // The close box, the immediate exit and the end of the session all come here.
 void CharacterWindow::closeEvent(QCloseEvent* event) {
   UnloadMainWindow(program_);
   event->accept();
+}
+
+void CharacterWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  OnMainWindowResized(program_);
+  after_event_();
+}
+
+void CharacterWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  OnMainWindowExposed(program_);
+  after_event_();
 }
 
 }  // namespace tocotte

@@ -221,7 +221,6 @@ CurlHttpClient::CurlHttpClient(CurlHttpLimits limits)
     : limits_(limits),
       context_(std::make_unique<QObject>()),
       relay_(std::make_shared<CurlTransferRelay>()) {
-  InitCurlOnce();
   relay_->context = context_.get();
   relay_->client = this;
 }
@@ -239,7 +238,10 @@ CurlHttpClient::~CurlHttpClient() {
   context_.reset();
 }
 
+// libcurl (and the TLS library under it) is set up at the first transfer, not at start: a
+// program that fetches nothing does not carry it in memory.
 void CurlHttpClient::Get(const std::string& url, StateHandler on_state, DoneHandler on_done) {
+  InitCurlOnce();
   const std::uint64_t id = next_id_++;
   handlers_.emplace(id, Handlers{std::move(on_state), std::move(on_done)});
   if (!IsPlainHttp(url)) {

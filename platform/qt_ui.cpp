@@ -220,6 +220,7 @@ int QtUi::SetTopMost(const std::string& window, bool on_top) {
   // window directly keeps it mapped where it is. The widget's own record is updated without
   // effect, or a later flag change made through the widget would bring the old setting back.
   Qt::WindowFlags handle_flags = handle->flags();
+  if (handle_flags.testFlag(Qt::WindowStaysOnTopHint) == on_top) return 1;  // nothing to do
   handle_flags.setFlag(Qt::WindowStaysOnTopHint, on_top);
   widget->overrideWindowFlags(widget_flags);
   handle->setFlags(handle_flags);

@@ -101,11 +101,17 @@ struct QtSoundPlayers::Player {
   }
 };
 
-QtSoundPlayers::QtSoundPlayers() {
-  has_output_ = !QMediaDevices::audioOutputs().isEmpty();
-  if (!has_output_) return;
-  std::string soundfont = FindGeneralMidiSoundFont(TOCOTTE_SOUNDFONT_DIR);
-  if (!soundfont.empty()) midi_renderer_.emplace(std::move(soundfont));
+QtSoundPlayers::QtSoundPlayers() = default;
+
+bool QtSoundPlayers::HasOutput() {
+  if (!has_output_) {
+    has_output_ = !QMediaDevices::audioOutputs().isEmpty();
+    if (*has_output_) {
+      std::string soundfont = FindGeneralMidiSoundFont(TOCOTTE_SOUNDFONT_DIR);
+      if (!soundfont.empty()) midi_renderer_.emplace(std::move(soundfont));
+    }
+  }
+  return *has_output_;
 }
 
 QtSoundPlayers::~QtSoundPlayers() {
@@ -114,14 +120,12 @@ QtSoundPlayers::~QtSoundPlayers() {
 }
 
 void QtSoundPlayers::SetFileName(PlayerId id, const std::string& path) {
-  if (!has_output_) return;
   auto& slot = players_[id];
   if (!slot) slot = std::make_unique<Player>();
   slot->path = path;
 }
 
 void QtSoundPlayers::Command(PlayerId id, SoundCommand command) {
-  if (!has_output_) return;
   auto& slot = players_[id];
   if (!slot) slot = std::make_unique<Player>();
   Player& player = *slot;
@@ -154,11 +158,9 @@ void QtSoundPlayers::Open(PlayerId id, Player& player) {
     case ClipKind::kNone:
       return;
     case ClipKind::kWave:
-      player.wave = std::make_unique<QSoundEffect>();
-      player.wave->setSource(QUrl::fromLocalFile(QString::fromStdString(player.path)));
-      break;
+      break;  // the effect is made at the first play
     case ClipKind::kMidi: {
-      if (!midi_renderer_) break;
+      if (!HasOutput() || !midi_renderer_) break;
       const std::uint64_t render = ++last_render_;
       player.render_id = render;
       player.render = std::make_unique<BackgroundMidiRender>(
@@ -180,6 +182,10 @@ void QtSoundPlayers::Rewind(Player& player) {
 }
 
 void QtSoundPlayers::Play(Player& player) {
+  if (player.kind == ClipKind::kWave && !player.wave && player.opened && HasOutput()) {
+    player.wave = std::make_unique<QSoundEffect>();
+    player.wave->setSource(QUrl::fromLocalFile(QString::fromStdString(player.path)));
+  }
   if (player.wave) player.wave->play();
   if (player.kind != ClipKind::kMidi) return;
   if (player.buffer) {

@@ -40,7 +40,10 @@ class QtSoundPlayers final : public SoundPlayers {
 
   // Without an output device nothing is created at all: Qt's media objects misbehave there
   // (crashes in some back ends, effects that never stop "playing").
-  bool has_output_ = false;
+  // The audio system is asked only when something is to be played: a program that never
+  // plays a sound never starts the audio client and its threads.
+  bool HasOutput();
+  std::optional<bool> has_output_;
   std::optional<MidiRenderer> midi_renderer_;
   // Receives finished renders on this thread. Declared before players_ so that it is still
   // alive while their renders are cancelled and joined.

@@ -5,11 +5,11 @@
 
 namespace tocotte {
 
-Views::Views(Program& program, QtUi& ui)
+Views::Views(Program& program, QtUi& ui, const QtImages& images)
     : program_(program),
-      character_(program, [this] { Sync(); }),
-      chat_(program, [this] { Sync(); }),
-      name_(program, [this] { Sync(); }) {
+      character_(program, images, [this] { AfterEvent(); }),
+      chat_(program, [this] { AfterEvent(); }),
+      name_(program, [this] { AfterEvent(); }) {
   ui.RegisterWindow(kMainWindow, &character_);
   ui.RegisterWindow(kChatWindow, &chat_);
   ui.RegisterWindow(kNameWindow, &name_);
@@ -21,14 +21,19 @@ void Views::Sync() {
   chat_.Sync();
 }
 
+void Views::AfterEvent() {
+  Sync();
+  if (on_event_handled) on_event_handled();
+}
+
 void Views::OnMenuItemChosen(const std::string& item_name) {
   program_.OnMenuItemChosen(item_name);
-  Sync();
+  AfterEvent();
 }
 
 void Views::OnTrayIconClicked(TrayClick click) {
   program_.OnTrayIconClicked(click);
-  Sync();
+  AfterEvent();
 }
 
 }  // namespace tocotte

@@ -2,6 +2,7 @@
 // The program's windows on Qt: each draws the program's state and forwards its events.
 // After every event and every batch of timer ticks all of them catch up with the state.
 
+#include <functional>
 #include <memory>
 
 #include "core/ports/ui.h"
@@ -13,11 +14,15 @@ namespace tocotte {
 
 class Program;
 class QtUi;
+class QtImages;
 
 class Views : public UiEvents {
  public:
-  Views(Program& program, QtUi& ui);
+  Views(Program& program, QtUi& ui, const QtImages& images);
   void Sync();
+  // Runs after every event the windows forwarded, once they have caught up (the timer driver
+  // looks at the schedule again: an event may have given a resting timer work).
+  std::function<void()> on_event_handled;
 
   CharacterWindow& character_window() { return character_; }
 
@@ -26,6 +31,8 @@ class Views : public UiEvents {
   void OnTrayIconClicked(TrayClick click) override;
 
  private:
+  void AfterEvent();
+
   Program& program_;
   CharacterWindow character_;
   ChatWindowView chat_;

@@ -87,6 +87,7 @@ TEST(ChatLog, TheListKeepsAThousandLinesTrimmingOnePerAppend) {
 TEST(ChatWindow, EnterHandsTheLineToTheResponderAfterADelay) {
   Harness h("2026-12-12 10:00:00");
   h.Start();
+  h.Settle();
   Program& p = h.program();
   p.talk.DousaFrag = 0;
   std::vector<std::string> answered;
@@ -96,7 +97,7 @@ TEST(ChatWindow, EnterHandsTheLineToTheResponderAfterADelay) {
     p.talk.DousaFrag = 0;
   };
   h.Type("おはよう");
-  EXPECT_EQ(h.MonitorLines().back(), "10:00:00　＜あなた＞おはよう");
+  EXPECT_EQ(h.MonitorLines().back(), "10:00:01　＜あなた＞おはよう");
   EXPECT_EQ(p.chat_monitor.TextInput, "おはよう");  // stays until the responder takes it
   h.Advance(1399);
   EXPECT_TRUE(answered.empty());
@@ -109,19 +110,21 @@ TEST(ChatWindow, EnterHandsTheLineToTheResponderAfterADelay) {
 TEST(ChatWindow, WhenSheIsBusyTheTypedLineIsKeptAsTheUsersWords) {
   Harness h("2026-12-12 10:00:00");
   h.Start();
+  h.Settle();
   Program& p = h.program();
   p.timers.Add("Syaberi1", 100000, [] {}).Enable();
   h.Type("こんにちは");
   EXPECT_EQ(h.Message(), "＜・・・？＞");
   EXPECT_TRUE(p.chat_monitor.TextInput.empty());
   const auto& lines = h.MonitorLines();
-  EXPECT_EQ(lines.end()[-2], "10:00:00  ＜あなた＞こんにちは");
-  EXPECT_EQ(lines.back(), "10:00:00  ＜ぺみる＞＜・・・？＞");
+  EXPECT_EQ(lines.end()[-2], "10:00:01  ＜あなた＞こんにちは");
+  EXPECT_EQ(lines.back(), "10:00:01  ＜ぺみる＞＜・・・？＞");
 }
 
 TEST(ChatWindow, EnterWhileSheReadsInterruptsHerOnce) {
   Harness h("2026-12-12 10:00:00", {0, 0, 0, /*interruption*/ 4});
   h.Start();
+  h.Settle();
   Program& p = h.program();
   p.talk.DousaFrag = 0;
   int closed = 0;
@@ -131,7 +134,7 @@ TEST(ChatWindow, EnterWhileSheReadsInterruptsHerOnce) {
   EXPECT_EQ(h.Message(), "あ　すいません　おまたせしましたっ！");
   EXPECT_TRUE(p.TimerRunning("Honwotoziru"));
   EXPECT_EQ(p.talk.HonyomuDousaFrag, 0);
-  EXPECT_EQ(h.MonitorLines().end()[-2], "10:00:00  ＜あなた＞ねえ");
+  EXPECT_EQ(h.MonitorLines().end()[-2], "10:00:01  ＜あなた＞ねえ");
   h.Advance(1400);
   EXPECT_EQ(h.Message(), "あ　すいません　おまたせしましたっ！");
 }
@@ -139,6 +142,7 @@ TEST(ChatWindow, EnterWhileSheReadsInterruptsHerOnce) {
 TEST(ChatWindow, EachClosingAppendsTheListToTheLogOfThatDay) {
   Harness h("2026-12-12 23:59:00");
   h.Start();
+  h.Settle();
   Program& p = h.program();
   ASSERT_TRUE(h.ui.IsWindowVisible("ChatMonitor"));  // open at the first run
   OnChatWindowCloseRequest(p);

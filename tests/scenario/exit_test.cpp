@@ -15,6 +15,7 @@ void ChooseExitFromTheTalkMenu(Harness& h) {
   h.Click();
   h.ChooseMenuItem("mSayounara");
   ASSERT_EQ(h.program().tocotte.Popupnosyurui, 2);
+  h.Advance(1500);  // her gesture ends
   h.Click();
   h.ChooseMenuItem("mSyuuryousuru");
 }
@@ -49,6 +50,7 @@ TEST(Exit, EveryPathCountsTheRunOnceSavesAndEnds) {
     SCOPED_TRACE(path.name);
     Harness h("2026-12-12 21:00:00");
     h.Start();
+    h.Settle();
     h.ui.window_rects["Tocotte"] = {1000, 50, 193, 204};
     h.TakeSoundLog();
     path.run(h);
@@ -93,25 +95,29 @@ TEST(Exit, AMinimisedWindowKeepsTheSavedPosition) {
 TEST(Exit, TheAutomaticExitSaysGoodbyeThreeTimesThenEnds) {
   Harness h("2026-12-12 23:00:00");
   h.Start();
+  h.Settle();
+  const std::int64_t start = h.clock.MonotonicMs();
+  std::vector<std::int64_t> said_at;  // seconds after enabling, whenever a new line appears
+  std::string last = h.Message();
+  h.after_ticks = [&] {
+    if (!h.Message().empty() && h.Message() != last) {
+      said_at.push_back((h.clock.MonotonicMs() - start) / 1000);
+    }
+    last = h.Message();
+  };
   h.program().timers.Find("ZidouSyuuryou").Enable();
-  std::vector<std::string> said;
-  for (int tick = 1; tick <= 8; ++tick) {
-    h.program().tocotte.Message.clear();
-    h.Advance(15000);
-    if (!h.Message().empty()) said.push_back(std::to_string(tick) + ":" + h.Message());
-    h.program().talk.DousaFrag = 0;
-  }
-  ASSERT_EQ(said.size(), 3u);
-  EXPECT_TRUE(said[0].starts_with("3:"));
-  EXPECT_TRUE(said[1].starts_with("5:"));
-  EXPECT_TRUE(said[2].starts_with("7:"));
+  h.Advance(106000);
+  EXPECT_EQ(said_at, (std::vector<std::int64_t>{45, 75, 105}));
   EXPECT_EQ(h.program().tocotte.Popupnosyurui, 121);
   EXPECT_EQ(h.ui.quit_requests, 0);
 
   // "おやすみ！！" ends the program 5 seconds later.
+  h.Advance(1500);
   h.Click();
   h.ChooseMenuItem("mOyasuminasai");
-  h.Advance(5000);
+  h.Advance(4999);
+  EXPECT_EQ(h.ui.quit_requests, 0);
+  h.Advance(1);
   EXPECT_EQ(h.ui.quit_requests, 1);
 }
 
@@ -138,16 +144,18 @@ TEST(Exit, ItCanBeCalledOffEvenWhileSheIsBusy) {
 TEST(Exit, FarewellLeavesTheExitMenuAndChangingTheMindLeavesNothing) {
   Harness h("2026-12-12 21:00:00", {0, 0, 0, 0, /*さようなら*/ 3, 1});
   h.Start();
+  h.Settle();
   h.program().talk.DousaFrag = 0;
   h.Click();
   h.ChooseMenuItem("mSayounara");
   EXPECT_EQ(h.Message(), "それじゃあ・・・またですね");
-  EXPECT_EQ(h.MonitorLines().end()[-2], "21:00:00  ＜あなた＞さようなら");
-  EXPECT_EQ(h.MonitorLines().back(), "21:00:00  ＜ぺみる＞それじゃあ・・・またですね");
+  EXPECT_EQ(h.MonitorLines().end()[-2], "21:00:01  ＜あなた＞さようなら");
+  EXPECT_EQ(h.MonitorLines().back(), "21:00:01  ＜ぺみる＞それじゃあ・・・またですね");
+  h.Advance(2000);  // her teary gesture ends
   h.Click();
   h.ChooseMenuItem("mYappari");
   EXPECT_EQ(h.program().tocotte.Popupnosyurui, 0);
-  EXPECT_EQ(h.MonitorLines().end()[-2], "21:00:00  ＜あなた＞やっぱり終了しない");
+  EXPECT_EQ(h.MonitorLines().end()[-2], "21:00:03  ＜あなた＞やっぱり終了しない");
   EXPECT_EQ(h.ui.quit_requests, 0);
 }
 

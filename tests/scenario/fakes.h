@@ -31,20 +31,22 @@ class FakeClock : public Clock {
   std::int64_t monotonic_ = 1'000'000;
 };
 
-// Hands out the scripted numbers in order (each taken modulo n); 0 once they run out.
+// Hands out the scripted numbers in order (each taken modulo n). Once they run out it hands
+// out 50 (modulo n): a draw with which her idle scheduler, her reading loop and her sparse
+// blinking start nothing by themselves, so unscripted time stays quiet.
 class ScriptedRandom : public Random {
  public:
+  static constexpr int kQuiet = 50;
   ScriptedRandom(std::initializer_list<int> script = {}) : script_(script) {}
   void Push(int number) { script_.push_back(number); }
   int Below(int n) override {
     draws.push_back(n);
-    if (n <= 1 || script_.empty()) {
-      if (!script_.empty()) script_.pop_front();
-      return 0;
+    int number = kQuiet;
+    if (!script_.empty()) {
+      number = script_.front();
+      script_.pop_front();
     }
-    int number = script_.front() % n;
-    script_.pop_front();
-    return number;
+    return n <= 1 ? 0 : number % n;
   }
   std::vector<int> draws;  // the n of every draw, in order
 

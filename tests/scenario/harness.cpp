@@ -76,6 +76,7 @@ void Harness::Advance(std::int64_t ms) {
     if (!due || *due > target) break;
     if (*due > clock.MonotonicMs()) clock.Advance(*due - clock.MonotonicMs());
     program_->timers.RunDue();
+    if (after_ticks) after_ticks();
   }
   clock.Advance(target - clock.MonotonicMs());
 }

@@ -4,6 +4,7 @@
 // message area, the chat monitor and the files, all without a display.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,10 +40,15 @@ class Harness {
 
   // Loads the main window as the splash does: data files, start values, greeting.
   void Start();
+  // Lets her greeting gesture end (1.9 s, before her idle timers first draw), so that the
+  // gate is free for what the test does next.
+  void Settle() { Advance(1900); }
 
   // Moves the fake clock on, running every timer tick that falls due on the way at its
   // own moment, in order.
   void Advance(std::int64_t ms);
+  // Runs after every batch of ticks that Advance runs, at the moment they ran.
+  std::function<void()> after_ticks;
   void Click(MouseButton button = MouseButton::kLeft, int x = 75, int y = 40);
   // Chooses an item of the last menu shown; the test fails when that menu has no such item.
   void ChooseMenuItem(const std::string& item_name);

@@ -10,7 +10,7 @@ namespace {
 TEST(Harness, AdvanceRunsEachTickAtItsOwnMomentOnTheFakeClock) {
   Harness h("2026-12-12 23:59:58");
   std::vector<std::string> seen;
-  Timer timer = h.program().timers.Add("KaiwanoCount", 1000, [&] {
+  Timer timer = h.program().timers.Add("TestTicker", 1000, [&] {
     LocalDateTime now = h.clock.Now();
     seen.push_back(std::to_string(now.day) + " " + std::to_string(now.hour) + ":" +
                    std::to_string(now.minute) + ":" + std::to_string(now.second));

@@ -10,17 +10,20 @@ namespace tocotte::testing {
 namespace {
 
 void OpenSettingsMenu(Harness& h) {
+  h.Advance(2000);  // whatever gesture the last turn started ends
   h.program().talk.DousaFrag = 0;
   h.Click(MouseButton::kRight);
   h.ChooseMenuItem("mSetteia");
   ASSERT_EQ(h.Message(), "とこっと・ぺみるちゃんの各設定を変更します　どんな項目を設定しましょうか？");
   ASSERT_EQ(h.program().tocotte.Popupnosyurui, 57);
+  h.Advance(1500);  // her smile ends before the next turn
   h.Click();
 }
 
 TEST(Settings, NameAndHonorificAreAskedSavedAndConfirmed) {
   Harness h("2026-12-12 10:00:00");
   h.Start();
+  h.Settle();
   OpenSettingsMenu(h);
   h.ChooseMenuItem("mUser");
   EXPECT_EQ(h.Message(), "あなたのお名前を教えて下さいね");
@@ -33,13 +36,15 @@ TEST(Settings, NameAndHonorificAreAskedSavedAndConfirmed) {
   OnNameEntered(h.program(), "たろう");
   EXPECT_FALSE(h.ui.IsWindowVisible("InputUserData"));
   EXPECT_EQ(h.Message(), "了解！・・・じゃあ名前の後は何とお呼びすればいいですか？");
-  EXPECT_EQ(h.MonitorLines().end()[-2], "10:00:00  ＜たろう＞たろう");
+  EXPECT_EQ(h.MonitorLines().end()[-2], "10:00:05  ＜たろう＞たろう");
   EXPECT_EQ(h.program().tocotte.Popupnosyurui, 58);
 
+  h.Advance(1500);
   h.Click();
   h.ChooseMenuItem("mSenpai");
   EXPECT_EQ(h.Message(), "それでは、たろう先輩 とお呼びすればいいんですね？");
   EXPECT_EQ(h.program().tocotte.Popupnosyurui, 59);
+  h.Advance(1500);
   h.Click();
   h.ChooseMenuItem("mHenziYes");
   EXPECT_EQ(h.program().tocotte.Popupnosyurui, 0);
@@ -52,14 +57,17 @@ TEST(Settings, NameAndHonorificAreAskedSavedAndConfirmed) {
 TEST(Settings, NoHonorificIsStoredEmptyAndLoggedAsNasi) {
   Harness h("2026-12-12 10:00:00");
   h.Start();
+  h.Settle();
   h.program().talk.DousaFrag = 0;
   OnNameEntered(h.program(), "");
+  h.Advance(1500);
   h.Click();
   h.ChooseMenuItem("mNasi");
   EXPECT_EQ(h.program().tocotte.UserAfterName, "");
   EXPECT_EQ(h.Message(), "それでは、 と呼び捨てにしちゃってもいいんですね？");
-  EXPECT_EQ(h.MonitorLines().end()[-2], "10:00:00  ＜＞なし");
+  EXPECT_EQ(h.MonitorLines().end()[-2], "10:00:03  ＜＞なし");
   // "Ｎｏ" asks again and leaves the question open.
+  h.Advance(1500);
   h.Click();
   h.ChooseMenuItem("mHenziNo");
   EXPECT_TRUE(h.ui.IsWindowVisible("InputUserData"));
@@ -69,10 +77,11 @@ TEST(Settings, NoHonorificIsStoredEmptyAndLoggedAsNasi) {
 TEST(Settings, WhileSheReadsSheClosesHerBookToAskAndWhileBusySheSaysNothing) {
   Harness h;
   h.Start();
+  h.Settle();
   Program& p = h.program();
   p.timers.Add("Khonwoyomu", 100000, [] {}).Enable();
   p.SetTimerEnabled("Kmabatakisuru", false);
-  p.timers.Add("Honwotoziru", 100000, [] {});
+  p.SetTimerEnabled("KKaiwawosuru", false);
   h.random.Push(1);
   OnNameEntered(p, "はな");
   EXPECT_TRUE(h.Message().ends_with("じゃあ名前の後は何とお呼びすればいいですか？") ||
@@ -92,6 +101,7 @@ TEST(Settings, WhileSheReadsSheClosesHerBookToAskAndWhileBusySheSaysNothing) {
 TEST(Settings, FontChoiceIsAppliedAndSavedAndCancelChangesNothing) {
   Harness h;
   h.Start();
+  h.Settle();
   const auto before = h.ReadFile("User07.tcx");
   OpenSettingsMenu(h);
   h.ChooseMenuItem("mMoziFont");  // cancelled
@@ -117,6 +127,7 @@ TEST(Settings, FontChoiceIsAppliedAndSavedAndCancelChangesNothing) {
 TEST(Settings, SwitchesForTimeSignalAndAlwaysOnTop) {
   Harness h;
   h.Start();
+  h.Settle();
   Program& p = h.program();
   Timer osirase = p.timers.Add("Osirase", 15000, [] {});
   osirase.Enable();

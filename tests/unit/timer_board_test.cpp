@@ -139,5 +139,43 @@ TEST_F(BoardFixture, ScheduleListenerHearsChangesOutsideTicksOnly) {
   EXPECT_EQ(heard, 1);  // the platform re-arms after RunDue itself
 }
 
+TEST_F(BoardFixture, QuietTicksAreSkippedWithoutWakingAndThePhaseIsKept) {
+  bool quiet = true;
+  int wakes = 0;
+  Timer timer = AddRecording("KaiwanoCount", 1000);
+  timer.SetQuietUntil([&](Millis now) -> std::optional<Millis> {
+    if (quiet) return std::nullopt;
+    return now;
+  });
+  timer.Enable();
+  for (;;) {  // the loop wakes only for ticks that may matter
+    auto due = board.NextDue();
+    if (!due || *due > start + 3500) break;
+    ++wakes;
+    clock.Advance(*due - clock.MonotonicMs());
+    board.RunDue();
+  }
+  EXPECT_EQ(wakes, 0);
+  clock.Advance(start + 3500 - clock.MonotonicMs());
+  quiet = false;  // some event gave the timer work: the next tick on its old phase runs
+  RunUntil(5200);
+  EXPECT_EQ(ticks, (std::vector<std::string>{"KaiwanoCount@4000", "KaiwanoCount@5000"}));
+
+  // A tick known to matter only from a later moment waits for the first phase after it.
+  ticks.clear();
+  Timer clock_face = AddRecording("TokeinoHari", 200);
+  clock_face.SetQuietUntil([this](Millis now) -> std::optional<Millis> {
+    return now + (1000 - (now - start) % 1000) % 1000;  // the next whole second
+  });
+  clock_face.Enable();  // phase: 5400, 5600, …
+  timer.Disable();
+  RunUntil(7300);
+  EXPECT_EQ(ticks, (std::vector<std::string>{"TokeinoHari@6000", "TokeinoHari@7000"}));
+  // A late loop skips the quiet ticks it missed in one step, on phase.
+  JumpTo(7950);
+  RunUntil(8100);
+  EXPECT_EQ(ticks.back(), "TokeinoHari@8000");
+}
+
 }  // namespace
 }  // namespace tocotte

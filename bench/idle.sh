@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# How light the program is while it sits on the desktop: runs build/tocotte under Xvfb with a
+# fresh program folder, lets it settle, then measures for a while (60 s unless told):
+# CPU time from /proc, voluntary context switches of all its threads (its wake-ups), RSS.
+# Usage: bench/idle.sh [build folder] [seconds]
+set -euo pipefail
+build=${1:-build}
+seconds=${2:-60}
+command -v Xvfb >/dev/null || { echo "idle.sh: needs Xvfb (apt-get install xvfb)"; exit 2; }
+
+for d in $(seq 80 99); do [ -e /tmp/.X11-unix/X$d ] || break; done
+home=$(mktemp -d)
+Xvfb :$d -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() { kill "$app" "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$home"; }
+trap cleanup EXIT
+sleep 1
+DISPLAY=:$d XDG_DATA_HOME=$home "$build/tocotte" >/dev/null 2>&1 &
+app=$!
+sleep 8  # start-up, greeting and her first gestures
+
+ticks() { awk '{print $14 + $15}' /proc/$app/stat; }
+switches() { cat /proc/$app/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}'; }
+hz=$(getconf CLK_TCK)
+t0=$(ticks); s0=$(switches)
+sleep "$seconds"
+t1=$(ticks); s1=$(switches)
+rss=$(awk '/^VmRSS/ {print $2}' /proc/$app/status)
+threads=$(ls /proc/$app/task | wc -l)
+
+awk -v t=$((t1 - t0)) -v hz="$hz" -v s=$((s1 - s0)) -v sec="$seconds" -v rss="$rss" -v th="$threads" 'BEGIN {
+  printf "idle %d s: CPU %.3f %% of one core, %.2f wake-ups/s over %d threads, RSS %.1f MB\n",
+         sec, 100 * t / hz / sec, s / sec, th, rss / 1024 }'
