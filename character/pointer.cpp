@@ -47,3 +47,25 @@ void PictureMouseDown(Program& program, MouseButton button, int, int) {
 }
 
 }  // namespace tocotte
+
+namespace tocotte {
+
+void MessageMouseDown(Program& program, MouseButton button, int x, int y) {
+  Tocotte& t = program.tocotte;
+  t.KaiwaCount = 8;
+  t.KaiwaOffCount = 10;
+  const int code = t.Popupnosyurui;
+  const bool served = code == 0 || code == 2 || code == 3 || code == 7 || code == 10 ||
+                      code == 11 || code == 12 || (code >= 51 && code <= 57) ||
+                      (code >= 60 && code <= 73);
+  if (button == MouseButton::kLeft && served) {
+    auto found = program.follow_up_menus.find(code);
+    if (found != program.follow_up_menus.end()) {
+      program.ports.ui.PopupMenu(kMainWindow, program.menus.Entries(found->second), x, y,
+                                 MenuAlign::kLeft);
+    }
+  }
+  if (program.TimerRunning("Khonwoyomu")) t.Popupnosyurui = 0;
+}
+
+}  // namespace tocotte

@@ -5,6 +5,7 @@
 #include "character/gates.h"
 #include "chat/chat_file.h"
 #include "chat/chat_log.h"
+#include "chat/reactions.h"
 #include "core/program.h"
 #include "speech/speech.h"
 
@@ -128,7 +129,7 @@ void SystemMenuPrompt(Program& program) {
   Dousa(program);
   if (program.talk.DousaFrag != 1) return;
   SayLine(program, std::string(kSystemPromptLines[program.ports.random.Below(6)]));
-  if (program.random_reaction) program.random_reaction();
+  RandomReaction(program);
   program.tocotte.Popupnosyurui = 148;
   program.chat_monitor.PendingUtterance = program.menus.Caption("mSystem");
   LogTurn(program);

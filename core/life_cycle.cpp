@@ -13,6 +13,8 @@
 #include "core/greeting.h"
 #include "core/program.h"
 #include "core/user_settings.h"
+#include "launcher/media_lists.h"
+#include "speech/sounds.h"
 #include "speech/speech.h"
 #include "speech/status_text.h"
 
@@ -128,7 +130,7 @@ void OnZidouSyuuryou(Program& program) {
   Add16(program.talk.ZidouSyuuryouCount, 1);
   switch (program.talk.ZidouSyuuryouCount) {
     case 1:
-      if (program.play_theme_song) program.play_theme_song(3);
+      PlayThemeSong(program, 3);
       break;
     case 3:
     case 5:
@@ -222,11 +224,12 @@ void PlaceMainWindow(Program& program) {
   program.ports.ui.PlaceWindow(kMainWindow, frame, WindowShowState::kNormal);
 }
 
+// The watch runs from start-up while the signal is on.
 void MarkTimeSignal(Program& program) {
   const bool on = program.main.ZihouFrag == 1;
   program.menus.SetChecked("mNarasu", on);
   program.menus.SetChecked("mNarasanaia", !on);
-  if (!on) program.SetTimerEnabled("Osirase", false);
+  program.SetTimerEnabled("Osirase", on);
 }
 
 }  // namespace
@@ -261,6 +264,8 @@ void LoadMainWindow(Program& program) {
   TocotteMain& m = program.main;
 
   const SettingsFileStatus user_status = ReadUserData(program);
+  ReadGazouList(program);
+  ReadMusicList(program);
   const SettingsFileStatus voice_status = ReadKoeData(program);
   ReadChatFile(program);
   RestoreChatWindow(program);
@@ -330,6 +335,8 @@ void LoadMainWindow(Program& program) {
   t.Tmp = static_cast<Int16>(program.ports.ui.SetTopMost(kMainWindow, t.TunenitemaeFrag == 1));
   t.TunenitemaeHyouziFrag = 1;
   MarkTimeSignal(program);
+  ReadMusicList(program);
+  if (!program.media.MusicList[1].empty()) program.SetTimerEnabled("MusicKidousuru", true);
 
   const int weekday = program.ports.clock.Now().weekday;
   if (weekday >= 1 && weekday <= 7) program.SetTimerEnabled(kWeekdayTopics[weekday - 1], true);

@@ -41,7 +41,7 @@ std::vector<MenuEntry> MenuBook::Entries(std::string_view menu) const {
     MenuEntry entry;
     entry.name = name;
     if (name == "-") {
-      entry.caption = "-";
+      entry.caption = name;  // the separator mark itself
     } else {
       entry.caption = Caption(name);
       entry.checked = Checked(name);

@@ -8,6 +8,9 @@
 #include "core/life_cycle.h"
 #include "core/settings_conversation.h"
 #include "speech/display_clock.h"
+#include "speech/mood.h"
+#include "speech/sounds.h"
+#include "speech/time_signal.h"
 
 namespace tocotte {
 
@@ -17,6 +20,9 @@ Program::Program(Ports ports_in, FolderLayout folders_in)
   InstallClockFace(*this);
   InstallToolbar(*this);
   InstallDisplayClock(*this);
+  InstallMood(*this);
+  InstallSounds(*this);
+  InstallTimeSignal(*this);
   InstallLifeCycle(*this);
   InstallChatWindow(*this);
   InstallSettingsConversation(*this);

@@ -17,6 +17,7 @@
 #include "core/menu_book.h"
 #include "core/ports/ports.h"
 #include "core/program_folder.h"
+#include "launcher/media_lists.h"
 #include "core/timer_board.h"
 
 namespace tocotte {
@@ -38,6 +39,7 @@ class Program : public UiEvents {
   ChatbotState chatbot;
   Animation animation;
   Toolbar toolbar;
+  MediaLists media;
   MenuBook menus;
   // The menu that each follow-up code pops up at the next left click on her.
   std::map<int, std::string> follow_up_menus;
@@ -79,8 +81,8 @@ class Program : public UiEvents {
   std::function<void()> respond_to_typed_line;
   // A phrase from the dictionary to offer as a starter.
   std::function<std::string()> random_starter;
-  std::function<void()> random_reaction;
-  std::function<void(int)> play_theme_song;
+  // The memo book offered by the chatbot's "actMemoHiraku".
+  std::function<void()> open_memo_command;
 
  private:
   std::map<std::string, std::function<void()>, std::less<>> menu_handlers_;

@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "character/chest.h"
 #include "character/clock_face.h"
+#include "character/pointer.h"
 #include "character/toolbar.h"
 #include "core/life_cycle.h"
 #include "core/program.h"
@@ -22,6 +24,7 @@ constexpr QPoint kPictureOrigin(35, 4);
 constexpr QRect kPicture(35, 4, 151, 171);
 constexpr QRect kSpeechArea(8, 63, 140, 105);
 constexpr QRect kClock(4, 71, 32, 31);
+constexpr QRect kChest(70, 100, 75, 40);
 
 struct ButtonPlace {
   ToolbarButton button;
@@ -167,6 +170,10 @@ void CharacterWindow::mousePressEvent(QMouseEvent* event) {
   if (auto button = ButtonAt(at)) {
     pressed_ = button;
     OnToolbarPress(program_, *button, ToMouseButton(event->button()));
+  } else if (program_.tocotte.Mune1Enabled && kChest.contains(at)) {
+    ChestMouseDown(program_, ToMouseButton(event->button()));
+  } else if (kSpeechArea.translated(kPictureOrigin).contains(at)) {
+    MessageMouseDown(program_, ToMouseButton(event->button()), at.x(), at.y());
   } else if (kPicture.contains(at)) {
     const QPoint in_picture = at - kPictureOrigin;
     program_.OnPictureMouseDown(ToMouseButton(event->button()), in_picture.x(), in_picture.y());

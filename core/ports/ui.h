@@ -22,7 +22,7 @@ struct MenuEntry {
   bool checked = false;
   bool enabled = true;
   bool visible = true;
-  std::vector<MenuEntry> children;  // non-empty: a submenu
+  std::vector<MenuEntry> children = {};  // non-empty: a submenu
 };
 
 enum class MenuAlign {

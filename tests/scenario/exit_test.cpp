@@ -93,7 +93,7 @@ TEST(Exit, AMinimisedWindowKeepsTheSavedPosition) {
 }
 
 TEST(Exit, TheAutomaticExitSaysGoodbyeThreeTimesThenEnds) {
-  Harness h("2026-12-12 23:00:00");
+  Harness h("2026-12-12 23:05:00");  // away from the hour's announcements
   h.Start();
   h.Settle();
   const std::int64_t start = h.clock.MonotonicMs();
