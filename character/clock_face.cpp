@@ -36,6 +36,7 @@ void OnTokeinoHari(Program& program) {
     t.clock_minute_hand_y = static_cast<Int16>(minute.y);
     t.NowTocotteWindowState = 0;
   }
+  t.clock_last_second = static_cast<Int16>(now.second);
   const ClockPoint second = SecondHandEnd(now.second);
   t.clock_second_hand_x = static_cast<Int16>(second.x);
   t.clock_second_hand_y = static_cast<Int16>(second.y);
@@ -61,10 +62,16 @@ ClockPoint SecondHandEnd(int second) {
 
 void InstallClockFace(Program& program) {
   Timer timer = program.timers.Add("TokeinoHari", 200, [&program] { OnTokeinoHari(program); });
-  // Between whole seconds the hands cannot move, unless the window asked for a redraw.
+  // The hands move only when the second shown is no longer the current one (or the window
+  // asked for a redraw); until the next whole second a tick changes nothing.
   timer.SetQuietUntil([&program](Millis now) -> std::optional<Millis> {
-    if (program.tocotte.NowTocotteWindowState == 10) return now;
-    return now + (1000 - program.ports.clock.Now().millisecond) % 1000;
+    const Tocotte& t = program.tocotte;
+    const LocalDateTime wall = program.ports.clock.Now();
+    if (t.NowTocotteWindowState == 10 || wall.second != t.clock_last_second ||
+        wall.minute != t.clock_last_minute || wall.hour != t.clock_last_hour) {
+      return now;
+    }
+    return now + (1000 - wall.millisecond);
   });
 }
 

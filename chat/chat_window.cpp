@@ -144,8 +144,16 @@ void PutCaptionIntoInput(Program& program, std::string_view item) {
 
 void InstallChatWindow(Program& program) {
   program.timers.Add("KaiwaDelay", 1400, [&program] { OnKaiwaDelay(program); });
-  program.timers.Add("KaiwastatusTenmetu", 500, [&program] { OnKaiwastatusTenmetu(program); })
-      .Enable();
+  Timer status = program.timers.Add("KaiwastatusTenmetu", 500,
+                                    [&program] { OnKaiwastatusTenmetu(program); });
+  // With no follow-up on offer and the plain caption shown, a tick changes nothing.
+  status.SetQuietUntil([&program](Millis now) -> std::optional<Millis> {
+    if (program.tocotte.Popupnosyurui == 0 && program.tocotte.Caption == " Tocotte") {
+      return std::nullopt;
+    }
+    return now;
+  });
+  status.Enable();
 
   MenuBook& menus = program.menus;
   menus.AddItem("mZinkouMunou", "人工無能＜Ｚｕｎｂｅｒａ00＞を起動する");

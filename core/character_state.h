@@ -96,6 +96,7 @@ struct Tocotte {
   // Clock face memory: minute and hour last drawn, end of the second hand last drawn.
   Int16 clock_last_minute = 0;
   Int16 clock_last_hour = 0;
+  Int16 clock_last_second = -1;
   Int16 clock_second_hand_x = 999;  // 999 = none drawn
   Int16 clock_second_hand_y = 999;
   Int16 clock_hour_hand_x = 0, clock_hour_hand_y = 0;

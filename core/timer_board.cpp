@@ -31,7 +31,7 @@ TimerBoard::TimerBoard(const Clock& clock) : clock_(clock) {}
 
 Timer TimerBoard::Add(std::string name, Millis interval, Handler on_tick) {
   if (Timer existing = Find(name); existing.IsValid()) return existing;
-  timers_.push_back(Entry{std::move(name), interval, false, 0, 0, std::move(on_tick)});
+  timers_.push_back(Entry{std::move(name), interval, false, 0, 0, std::move(on_tick), {}});
   return Timer(this, static_cast<int>(timers_.size()) - 1);
 }
 
@@ -54,21 +54,27 @@ void Timer::SetQuietUntil(QuietUntil quiet_until) {
   board_->ScheduleChanged();
 }
 
-std::optional<Millis> TimerBoard::EffectiveDue(const Entry& entry, Millis now) const {
+std::optional<Millis> TimerBoard::DueThatMatters(Entry& entry, Millis now) {
   if (!entry.quiet_until) return entry.due;
+  auto first_phase_from = [&entry](Millis from) {
+    if (from <= entry.due) return entry.due;
+    return entry.due + (from - entry.due + entry.interval - 1) / entry.interval * entry.interval;
+  };
   const std::optional<Millis> matters = entry.quiet_until(now);
+  // Ticks that went by while it had nothing to do did nothing; the next one is after now.
+  if (!matters || entry.had_nothing_to_do) entry.due = first_phase_from(now + 1);
+  entry.had_nothing_to_do = !matters;
   if (!matters) return std::nullopt;
-  if (*matters <= entry.due) return entry.due;
-  const Millis skipped = (*matters - entry.due + entry.interval - 1) / entry.interval;
-  return entry.due + skipped * entry.interval;
+  if (*matters <= now) return entry.due;  // it matters now: due is due, even a little late
+  return first_phase_from(*matters);
 }
 
-std::optional<Millis> TimerBoard::NextDue() const {
+std::optional<Millis> TimerBoard::NextDue() {
   const Millis now = Now();
   std::optional<Millis> next;
-  for (const auto& entry : timers_) {
+  for (auto& entry : timers_) {
     if (!entry.enabled || entry.interval <= 0) continue;
-    const std::optional<Millis> due = EffectiveDue(entry, now);
+    const std::optional<Millis> due = DueThatMatters(entry, now);
     if (due && (!next || *due < *next)) next = due;
   }
   return next;
@@ -89,12 +95,8 @@ void TimerBoard::RunDue() {
     }
     if (pick < 0) break;
     ran[pick] = true;
-    if (const auto due = EffectiveDue(timers_[pick], now); !due || *due > now) {
-      // A tick that changes nothing: skipped, the phase kept.
-      auto& entry = timers_[pick];
-      entry.due += ((now - entry.due) / entry.interval + 1) * entry.interval;
-      continue;
-    }
+    // A tick known to change nothing is skipped; its timer keeps its phase.
+    if (const auto due = DueThatMatters(timers_[pick], now); !due || *due > now) continue;
     const std::uint64_t arms_before = timers_[pick].arm_count;
     // Copy the handler: it may add timers, which can move the vector.
     Handler handler = timers_[pick].on_tick;

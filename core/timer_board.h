@@ -85,7 +85,8 @@ class TimerBoard {
   bool IsEnabled(std::string_view name) const;
 
   // The monotonic time at which the earliest enabled timer is due; nullopt when none is.
-  std::optional<Millis> NextDue() const;
+  // Not const: it first moves the due time of quiet timers past the ticks they skip.
+  std::optional<Millis> NextDue();
 
   // Runs every timer that is due at the clock's current time, each at most once.
   void RunDue();
@@ -104,10 +105,13 @@ class TimerBoard {
     std::uint64_t arm_count = 0;  // changes whenever the timer is re-armed
     Handler on_tick;
     Timer::QuietUntil quiet_until;
+    bool had_nothing_to_do = false;  // what the hint said when last asked
   };
 
-  // When the entry's next tick that may matter is due; nullopt when none may.
-  std::optional<Millis> EffectiveDue(const Entry& entry, Millis now) const;
+  // When the entry's next tick that may matter is due (nullopt while it has nothing to do).
+  // Ticks known to change nothing are passed over on the timer's phase: those before the
+  // hint's time, and those that went by while it had nothing to do.
+  std::optional<Millis> DueThatMatters(Entry& entry, Millis now);
 
   void Arm(Entry& entry);
   void ScheduleChanged();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -24,6 +25,7 @@ constexpr QPoint kPictureOrigin(35, 4);
 constexpr QRect kPicture(35, 4, 151, 171);
 constexpr QRect kSpeechArea(8, 63, 140, 105);
 constexpr QRect kClock(4, 71, 32, 31);
+constexpr QRect kToolbar(4, 4, 31, 171);
 constexpr QRect kChest(70, 100, 75, 40);
 
 struct ButtonPlace {
@@ -78,6 +80,7 @@ CharacterWindow::CharacterWindow(Program& program, const QtImages& images,
   setObjectName(kMainWindow);
   setFixedSize(kWidthPx, kHeightPx);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  RenderText();
   Sync();
 }
 
@@ -88,12 +91,21 @@ const QPixmap& CharacterWindow::Asset(const std::string& file) {
   return assets_[file] = pixmap;
 }
 
-std::string CharacterWindow::Shown() const {
-  const Tocotte& t = program_.tocotte;
-  std::string shown = t.Message + '\n' + t.Messageft + '\n' + t.FName + '\n' +
-                      std::to_string(t.FSize) + t.FColor + t.FStyleBold + t.FStyleItalic + '\n' +
-                      t.AnimeFrame + '\n';
+std::string CharacterWindow::ChromeShown() const {
+  std::string shown;
   for (int face : program_.toolbar.face) shown += std::to_string(face);
+  return shown;
+}
+
+std::string CharacterWindow::TextShown() const {
+  const Tocotte& t = program_.tocotte;
+  return t.Message + '\n' + t.Messageft + '\n' + t.FName + '\n' + std::to_string(t.FSize) +
+         t.FColor + t.FStyleBold + t.FStyleItalic;
+}
+
+std::string CharacterWindow::ClockShown() const {
+  const Tocotte& t = program_.tocotte;
+  std::string shown;
   for (Int16 v : {t.clock_hour_hand_x, t.clock_hour_hand_y, t.clock_minute_hand_x,
                   t.clock_minute_hand_y, t.clock_second_hand_x, t.clock_second_hand_y}) {
     shown += ',' + std::to_string(v);
@@ -101,14 +113,47 @@ std::string CharacterWindow::Shown() const {
   return shown;
 }
 
+// Her line is laid out once per change and kept as a picture: the frames change far more
+// often than the words.
+void CharacterWindow::RenderText() {
+  const Tocotte& t = program_.tocotte;
+  text_layer_ = QPixmap(kSpeechArea.size() + QSize(1, 1));
+  text_layer_.fill(Qt::transparent);
+  QPainter painter(&text_layer_);
+  const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+  painter.setFont(MessageFont(t));
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(QPoint(1, 1), kSpeechArea.size()), flags,
+                   QString::fromStdString(t.Message));
+  painter.setPen(QColor::fromRgb(StoredColorToRgb(t.FColor)));
+  painter.drawText(QRect(QPoint(0, 0), kSpeechArea.size()), flags,
+                   QString::fromStdString(t.Messageft));
+}
+
+// Only what changed is repainted: most of the time a frame of hers or the second hand.
 void CharacterWindow::Sync() {
   const QString caption = QString::fromStdString(program_.tocotte.Caption);
   if (windowTitle() != caption) setWindowTitle(caption);
-  std::string now = Shown();
-  if (now != shown_) {
-    shown_ = std::move(now);
-    update();
+  QRegion dirty;
+  if (std::string chrome = ChromeShown(); chrome != chrome_shown_) {
+    chrome_shown_ = std::move(chrome);
+    dirty += kToolbar;
   }
+  if (std::string text = TextShown(); text != text_shown_) {
+    text_shown_ = std::move(text);
+    RenderText();
+    dirty += kPicture;
+  }
+  if (program_.tocotte.AnimeFrame != frame_shown_) {
+    frame_shown_ = program_.tocotte.AnimeFrame;
+    if (const QImage* frame = images_.Find(frame_shown_)) last_frame_ = *frame;
+    dirty += kPicture;
+  }
+  if (std::string clock = ClockShown(); clock != clock_shown_) {
+    clock_shown_ = std::move(clock);
+    dirty += kClock;
+  }
+  if (!dirty.isEmpty()) update(dirty);
 }
 
 void CharacterWindow::DrawClock(QPainter& painter) {
@@ -129,33 +174,29 @@ void CharacterWindow::DrawClock(QPainter& painter) {
   }
 }
 
-void CharacterWindow::paintEvent(QPaintEvent*) {
-  const Tocotte& t = program_.tocotte;
+void CharacterWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(0xf4, 0xe8, 0xf0));
-  for (const BorderPlace& border : kBorders) painter.drawPixmap(border.at, Asset(border.file));
-  for (const ButtonPlace& place : kButtons) {
-    const int face = program_.toolbar.Face(place.button);
-    painter.drawPixmap(place.rect.topLeft(),
-                       Asset(place.file_prefix + std::to_string(face) + ".bmp"));
-  }
-  DrawClock(painter);
-
-  if (t.AnimeFrame != last_frame_path_) {
-    if (const QImage* frame = images_.Find(t.AnimeFrame)) {
-      last_frame_ = *frame;
-      last_frame_path_ = t.AnimeFrame;
+  const QRect dirty = event->rect();
+  if (!kPicture.contains(dirty) && !kClock.contains(dirty)) {
+    // Below and beside the bordered area the window shows the border's own colour, so the
+    // frame reads as one piece.
+    const QImage bottom = Asset("wakuD.bmp").toImage();
+    painter.fillRect(dirty, bottom.isNull() ? QColor(0xf4, 0xe8, 0xf0)
+                                            : bottom.pixelColor(bottom.width() / 2,
+                                                                bottom.height() / 2));
+    for (const BorderPlace& border : kBorders) painter.drawPixmap(border.at, Asset(border.file));
+    for (const ButtonPlace& place : kButtons) {
+      const int face = program_.toolbar.Face(place.button);
+      painter.drawPixmap(place.rect.topLeft(),
+                         Asset(place.file_prefix + std::to_string(face) + ".bmp"));
     }
   }
-  if (!last_frame_.isNull()) painter.drawImage(kPicture.topLeft(), last_frame_);
-
-  const QRect area = kSpeechArea.translated(kPictureOrigin);
-  const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-  painter.setFont(MessageFont(t));
-  painter.setPen(Qt::black);
-  painter.drawText(area, flags, QString::fromStdString(t.Message));
-  painter.setPen(QColor::fromRgb(StoredColorToRgb(t.FColor)));
-  painter.drawText(area.translated(-1, -1), flags, QString::fromStdString(t.Messageft));
+  if (dirty.intersects(kClock)) DrawClock(painter);
+  if (dirty.intersects(kPicture)) {
+    if (!last_frame_.isNull()) painter.drawImage(kPicture.topLeft(), last_frame_);
+    painter.drawPixmap(kSpeechArea.translated(kPictureOrigin).topLeft() - QPoint(1, 1),
+                       text_layer_);
+  }
 }
 
 std::optional<ToolbarButton> CharacterWindow::ButtonAt(const QPoint& point) const {

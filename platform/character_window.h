@@ -32,8 +32,11 @@ class CharacterWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // What the window shows now; it repaints only when this differs from the last paint.
-  std::string Shown() const;
+  // What each part of the window shows now; a part repaints only when it changed.
+  std::string ChromeShown() const;
+  std::string TextShown() const;
+  std::string ClockShown() const;
+  void RenderText();
   const QPixmap& Asset(const std::string& file);
   void DrawClock(QPainter& painter);
   std::optional<ToolbarButton> ButtonAt(const QPoint& point) const;
@@ -41,10 +44,10 @@ class CharacterWindow : public QWidget {
   Program& program_;
   const QtImages& images_;
   std::function<void()> after_event_;
-  std::string shown_;
+  std::string chrome_shown_, text_shown_, clock_shown_, frame_shown_;
+  QPixmap text_layer_;
   std::map<std::string, QPixmap> assets_;
   QImage last_frame_;  // kept when its set is released: the picture stays
-  std::string last_frame_path_;
   std::optional<ToolbarButton> pressed_;
 };
 
