@@ -62,6 +62,7 @@ inline constexpr ShippedAsset kShippedAssets[] = {
     {"EXPLORER.ICO", AssetFormat::kIco, 48, 48},
     {"Books02.ICO", AssetFormat::kIco, 48, 48},
     {"Nethood.ICO", AssetFormat::kIco, 48, 48},
+    {"manual_window.png", AssetFormat::kPng, 193, 204},
     // The attention chime.
     {"2216S010.WAV", AssetFormat::kWav, 0, 0},
 };
