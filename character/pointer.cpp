@@ -7,9 +7,7 @@ namespace tocotte {
 void InstallPointer(Program& program) {
   MenuBook& menus = program.menus;
   menus.AddItem("mMenuClose", "■■■メニューを閉じる■■■");
-  menus.DefineMenu("Talk47", {"mTaskTray", "mZinkouMunou", "mSetteia", "-", "mMenuClose"});
   program.AddMenuHandler("mMenuClose", [&program] { program.tocotte.Popupnosyurui = 0; });
-  program.follow_up_menus[148] = "Talk47";
 }
 
 void PopupBesideHer(Program& program, const std::string& menu, int y) {
@@ -26,23 +24,37 @@ void PopupBesideHer(Program& program, const std::string& menu, int y) {
 
 void PictureMouseDown(Program& program, MouseButton button, int, int) {
   program.chat_monitor.ChatTypingFlag = 0;
+  if (program.caption_calendar) program.caption_calendar(program.main.CaptionMode);
+  // Clicks now and then make her think of a topic of her own.
+  if (program.main.OtonasiiFrag != 1 && !program.TimerRunning("Wadai2")) {
+    Add16(program.main.WadaiRuikei, program.ports.random.Below(15));
+    if (program.main.WadaiRuikei > 15) {
+      if (program.ports.random.Below(10) > 3) program.SetTimerEnabled("Wadai2", true);
+      program.main.WadaiRuikei = 0;
+    }
+  }
   program.tocotte.KaiwaCount = 7;
   program.tocotte.KaiwaOffCount = 9;
   if (button == MouseButton::kLeft) {
     if (program.tocotte.PemirunoKigen <= 79) {
       program.main.WadaiRuikei = 0;
       PopupBesideHer(program, "Talk20");
-      return;
+    } else {
+      const int code = program.tocotte.Popupnosyurui;
+      auto found = program.follow_up_menus.find(code);
+      if (found != program.follow_up_menus.end()) {
+        PopupBesideHer(program, found->second, code == 11 || code == 149 ? -22 : 0);
+      }
     }
-    auto found = program.follow_up_menus.find(program.tocotte.Popupnosyurui);
-    const std::string menu = found != program.follow_up_menus.end() ? found->second : "mOhanasi";
-    const int code = program.tocotte.Popupnosyurui;
-    PopupBesideHer(program, menu, code == 11 || code == 149 ? -22 : 0);
   } else if (button == MouseButton::kRight) {
     PopupBesideHer(program, "Talk47");
     program.tocotte.StoryState = kNothingPending;
     program.talk.MesRes = 0;
     program.SetTimerEnabled("Wadai2", false);
+  }
+  if (program.TimerRunning("Khonwoyomu")) {
+    if (program.caption_calendar) program.caption_calendar(0);
+    program.tocotte.Popupnosyurui = 0;
   }
 }
 

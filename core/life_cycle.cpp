@@ -4,6 +4,7 @@
 
 #include "character/animation.h"
 #include "character/gates.h"
+#include "character/system_menu.h"
 #include "character/pointer.h"
 #include "chat/chat_file.h"
 #include "chat/chat_log.h"
@@ -240,8 +241,6 @@ void InstallLifeCycle(Program& program) {
 
   MenuBook& menus = program.menus;
   menus.AddItem("mSayounara", "さようなら");
-  menus.DefineMenu("mOhanasi", {"mSayounara"});
-  program.follow_up_menus[0] = "mOhanasi";
   program.AddMenuHandler("mSayounara", [&program] { OnSayounara(program); });
 
   menus.AddItem("mSyuuryousuru", "終了する");
@@ -264,6 +263,7 @@ void LoadMainWindow(Program& program) {
   TocotteMain& m = program.main;
 
   const SettingsFileStatus user_status = ReadUserData(program);
+  ReadAuthorFile(program);
   ReadGazouList(program);
   ReadMusicList(program);
   const SettingsFileStatus voice_status = ReadKoeData(program);

@@ -4,6 +4,8 @@
 #include "character/clock_face.h"
 #include "character/toolbar.h"
 #include "character/pointer.h"
+#include "character/system_menu.h"
+#include "conversation/main_menus.h"
 #include "chat/chat_window.h"
 #include "core/life_cycle.h"
 #include "core/settings_conversation.h"
@@ -27,6 +29,8 @@ Program::Program(Ports ports_in, FolderLayout folders_in)
   InstallChatWindow(*this);
   InstallSettingsConversation(*this);
   InstallPointer(*this);
+  InstallSystemMenu(*this);
+  InstallMainMenus(*this);
 }
 
 void Program::SetTimerEnabled(std::string_view name, bool enabled) {

@@ -17,6 +17,7 @@
 #include "core/menu_book.h"
 #include "core/ports/ports.h"
 #include "core/program_folder.h"
+#include "conversation/conversation_state.h"
 #include "launcher/media_lists.h"
 #include "core/timer_board.h"
 
@@ -40,6 +41,7 @@ class Program : public UiEvents {
   Animation animation;
   Toolbar toolbar;
   MediaLists media;
+  ConversationState conversation;
   MenuBook menus;
   // The menu that each follow-up code pops up at the next left click on her.
   std::map<int, std::string> follow_up_menus;
@@ -81,6 +83,11 @@ class Program : public UiEvents {
   std::function<void()> respond_to_typed_line;
   // A phrase from the dictionary to offer as a starter.
   std::function<std::string()> random_starter;
+  // A greeting whose caption is a dictionary phrase is answered by the chatbot; true when
+  // it answered (the turn then ends).
+  std::function<bool(std::string_view item)> answer_dictionary_caption;
+  // Sets the day's menu captions (mode 0) or dictionary phrases (mode 1).
+  std::function<void(int mode)> caption_calendar;
   // The memo book offered by the chatbot's "actMemoHiraku".
   std::function<void()> open_memo_command;
 

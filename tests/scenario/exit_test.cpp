@@ -142,7 +142,7 @@ TEST(Exit, ItCanBeCalledOffEvenWhileSheIsBusy) {
 }
 
 TEST(Exit, FarewellLeavesTheExitMenuAndChangingTheMindLeavesNothing) {
-  Harness h("2026-12-12 21:00:00", {0, 0, 0, 0, /*さようなら*/ 3, 1});
+  Harness h("2026-12-12 21:00:00", {0, 0, 0, 0, /*the click*/ 0, /*さようなら*/ 3, 1});
   h.Start();
   h.Settle();
   h.program().talk.DousaFrag = 0;

@@ -1,0 +1,20 @@
+#pragma once
+// The system menu a right click on her opens, with its own items: help, the manual, the
+// author's home page and mail, the version; and the two ways out to the user's programs.
+
+#include <string>
+
+namespace tocotte {
+
+class Program;
+
+void InstallSystemMenu(Program& program);
+
+// Opens a web address in the browser and fetches its text into the learning notebook.
+void OpenUrl(Program& program, const std::string& address);
+// Opens a new mail to the address in the user's mail program.
+void OpenMail(Program& program, const std::string& address);
+// The author's home page and mail address (Author.tcx).
+void ReadAuthorFile(Program& program);
+
+}  // namespace tocotte
