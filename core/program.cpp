@@ -5,6 +5,7 @@
 #include "character/toolbar.h"
 #include "character/pointer.h"
 #include "character/system_menu.h"
+#include "conversation/anecdotes.h"
 #include "conversation/main_menus.h"
 #include "chat/chat_window.h"
 #include "core/life_cycle.h"
@@ -31,6 +32,7 @@ Program::Program(Ports ports_in, FolderLayout folders_in)
   InstallPointer(*this);
   InstallSystemMenu(*this);
   InstallMainMenus(*this);
+  InstallAnecdotes(*this);
 }
 
 void Program::SetTimerEnabled(std::string_view name, bool enabled) {

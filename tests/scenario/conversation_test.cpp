@@ -207,8 +207,7 @@ TEST(Menus, EveryFollowUpCodeLeadsToAMenuAndEveryItemHasAHandler) {
   Harness h;
   Program& p = h.program();
   // Codes whose menus belong to features this program does not have yet.
-  const std::set<int> later = {10, 11, 12, 53, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73,
-                               101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
+  const std::set<int> later = {10, 11, 12, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
                                115, 116, 117, 118, 119, 132, 133, 134, 135, 136, 137, 138, 139, 140,
                                141, 142, 143, 144, 147, 149, 150, 153, 155, 156};
   const int codes[] = {0, 2, 3, 7, 10, 11, 12, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,
@@ -233,6 +232,76 @@ TEST(Menus, EveryFollowUpCodeLeadsToAMenuAndEveryItemHasAHandler) {
   for (const auto& [code, menu] : p.follow_up_menus) check(p.menus.Entries(menu));
   check(p.menus.Entries("Talk47"));
   check(p.menus.Entries("Talk20"));
+}
+
+}  // namespace
+}  // namespace tocotte::testing
+
+namespace tocotte::testing {
+namespace {
+
+// Chooses a reply the way a user would: the menu her last line offers.
+void Reply(Harness& h, const std::string& item) {
+  h.Advance(2500);  // her gesture ends; the line is still shown
+  h.Click();
+  h.ChooseMenuItem(item);
+}
+
+TEST(Anecdotes, TheStarsAreToldReplyByReplyAndTheThreadEnds) {
+  Harness h;
+  h.Start();
+  h.Settle();
+  Program& p = h.program();
+  p.SetTimerEnabled("Kmabatakisuru", false);
+  h.random.Push(1);
+  p.OnMenuItemChosen("mIitenki");
+  ASSERT_EQ(p.tocotte.Popupnosyurui, 63);
+  ASSERT_EQ(p.tocotte.StoryState, 7);
+  const std::pair<const char*, const char*> steps[] = {
+      {"mUnc", "あのね・・・晴れた日には今でも時々寝る前に星空を見るの・・・"},
+      {"mHea", "ちっちゃい頃はね・・・お父さんとよく近くの野原行って、そこで寝転がって星を見たの"},
+      {"mSoredea", "うん・・・ずっとみているとだんだん暗い星まで見えてきてね・・・"},
+      {"mFuna", "それで・・・勝手に星座を考えたりするの・・・・・アイスクリーム座、ジュース座、メロン座・・・とか"},
+      {"mHahaa", "ふふふ・・・今じゃそんなふうに思い付かないな・・・"},
+  };
+  for (const auto& [item, line] : steps) {
+    SCOPED_TRACE(item);
+    Reply(h, item);
+    EXPECT_EQ(h.Message(), line);
+  }
+  EXPECT_EQ(p.tocotte.Popupnosyurui, 0);
+  EXPECT_EQ(p.tocotte.StoryState, 10);
+}
+
+TEST(Anecdotes, AReplyOutsideItsThreadOnlyLogsAndTheCharmCanStartAgain) {
+  Harness h("2026-12-12 10:00:00");
+  h.Start();
+  h.Settle();
+  Program& p = h.program();
+  p.tocotte.StoryState = 7;
+  p.tocotte.Popupnosyurui = 62;
+  SetMessageText(p.tocotte, "前の言葉");
+  p.OnMenuItemChosen("mNaruhodoa");
+  EXPECT_EQ(h.Message(), "前の言葉");
+  EXPECT_EQ(p.tocotte.StoryState, 7);
+  EXPECT_EQ(h.MonitorLines().back(), "10:00:01  ＜ぺみる＞前の言葉");
+
+  // "・・・・" starts her speaking before it looks at the state.
+  h.Advance(2000);
+  p.tocotte.StoryState = 11;
+  h.random.Push(0);
+  p.OnMenuItemChosen("mTentena");
+  EXPECT_EQ(h.Message(), "あなたの運気が0ポイント上がりました！・・・ってあれ？　おかしいな　もう一回やりましょう");
+  EXPECT_EQ(p.tocotte.Popupnosyurui, 63);
+  EXPECT_EQ(p.tocotte.StoryState, 15);
+  EXPECT_TRUE(p.TimerRunning("Syaberi1"));
+
+  // "あははっ" in state 1 keeps whatever is on offer.
+  h.Advance(2000);
+  p.tocotte.StoryState = 1;
+  p.tocotte.Popupnosyurui = 68;
+  p.OnMenuItemChosen("mHahaa");
+  EXPECT_EQ(p.tocotte.Popupnosyurui, 68);
 }
 
 }  // namespace
