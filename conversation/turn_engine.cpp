@@ -59,6 +59,8 @@ bool InterruptReading(Program& program, const MenuItemTurn& item) {
 
 }  // namespace
 
+void SayDrawnCell(Program& program, const MenuItemTurn& item);
+
 int HourBand(int hour) {
   if (hour <= 4) return 0;
   if (hour <= 11) return 1;
@@ -92,6 +94,29 @@ void RunMenuTurn(Program& program, const MenuItemTurn& item) {
     if (item.code_when_refused != kKeepCode) t.Popupnosyurui = static_cast<Int16>(item.code_when_refused);
     return;
   }
+  SayDrawnCell(program, item);
+  program.chat_monitor.PendingUtterance = program.menus.Caption(item.name);
+  LogTurn(program);
+  program.talk.DousaFrag = 0;
+}
+
+void RunTimerTurn(Program& program, std::string_view timer, const MenuItemTurn& topic) {
+  Tocotte& t = program.tocotte;
+  if (!t.Messageft.empty()) return;
+  Dousa(program);
+  t.KaiwaCount = static_cast<Int16>(topic.kaiwa_count);
+  t.KaiwaOffCount = static_cast<Int16>(topic.kaiwa_off_count);
+  if (program.talk.DousaFrag != 1) return;
+  SayDrawnCell(program, topic);
+  t.Messageft = t.Message;
+  LogPemiruLine(program);
+  program.talk.DousaFrag = 0;
+  program.SetTimerEnabled(timer, false);
+}
+
+// Draws the cell, says its line with its expression and voice, and leaves its code and state.
+void SayDrawnCell(Program& program, const MenuItemTurn& item) {
+  Tocotte& t = program.tocotte;
   const int type = item.types > 1 ? program.ports.random.Below(item.types) : 0;
   const int variant = program.ports.random.Below(item.variants);
   const Cell& cell = item.cells[variant * item.types + type];
@@ -111,9 +136,6 @@ void RunMenuTurn(Program& program, const MenuItemTurn& item) {
   PlayVoice(program, cell.voice);
   if (code != kKeepCode) t.Popupnosyurui = static_cast<Int16>(code);
   if (cell.story != kKeepStory) t.StoryState = static_cast<Int16>(cell.story);
-  program.chat_monitor.PendingUtterance = program.menus.Caption(item.name);
-  LogTurn(program);
-  program.talk.DousaFrag = 0;
 }
 
 }  // namespace tocotte

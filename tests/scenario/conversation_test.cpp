@@ -306,3 +306,29 @@ TEST(Anecdotes, AReplyOutsideItsThreadOnlyLogsAndTheCharmCanStartAgain) {
 
 }  // namespace
 }  // namespace tocotte::testing
+
+namespace tocotte::testing {
+namespace {
+
+TEST(TopicTimers, ATopicWaitsForAnEmptySpeechAreaThenSpeaksOnceAndDisarms) {
+  static constexpr Cell kCells[] = {{Plain("そういえば、今日は何曜日でしたっけ？"), Expression::kNikottosuru, Voice::kNone, 54}};
+  static constexpr MenuItemTurn kTopic{"wadaiTest", "", 8, 9, 1, 1, kCells};
+  Harness h("2026-12-12 10:00:00");
+  h.Start();
+  Program& p = h.program();
+  Timer timer = p.timers.Add("wadaiTest", 1000, [&p] { RunTimerTurn(p, "wadaiTest", kTopic); });
+  timer.Enable();
+  SetMessageText(p.tocotte, "まだ話しています");
+  p.tocotte.KaiwaCount = 3;
+  h.Advance(3500);
+  EXPECT_EQ(h.Message(), "まだ話しています");
+  EXPECT_TRUE(timer.Enabled());
+  h.Advance(2000);  // her line expired; the next tick raises the topic
+  EXPECT_EQ(h.Message(), "そういえば、今日は何曜日でしたっけ？");
+  EXPECT_EQ(p.tocotte.Popupnosyurui, 54);
+  EXPECT_FALSE(timer.Enabled());
+  EXPECT_TRUE(h.MonitorLines().back().ends_with("＜ぺみる＞そういえば、今日は何曜日でしたっけ？"));
+}
+
+}  // namespace
+}  // namespace tocotte::testing
