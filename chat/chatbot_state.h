@@ -1,11 +1,23 @@
 #pragma once
-// What the rest of the program reads of the dictionary chatbot.
+// The dictionary chatbot's state: the dictionary, the preparation list and what the last
+// lookup found.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chat/dictionary.h"
+#include "core/int16.h"
 
 namespace tocotte {
 
 struct ChatbotState {
-  int DicCount = 0;   // trained entries in Dic.tcx
-  int PrepCount = 0;  // preparation words in DicTemp.tcx
+  std::unique_ptr<Dictionary> dictionary;  // Dic.tcx in the program folder
+  int DicCount = 0;          // "[Dic]" blocks counted by the last lookup
+  Int16 LastMatch = 0;       // the entry the last successful lookup found
+  std::vector<std::string> PrepList;  // the lines of DicTemp.tcx
+  int PrepCount = -1;        // highest index of PrepList; −1 when empty
+  std::string LearnWord;     // the word she wants to be taught
 };
 
 }  // namespace tocotte

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "character/animation.h"
+#include "chat/caption_calendar.h"
+#include "chat/chatbot.h"
 #include "character/gates.h"
 #include "character/system_menu.h"
 #include "character/pointer.h"
@@ -274,6 +276,9 @@ void LoadMainWindow(Program& program) {
   Print(program, "■Roridov Orarezera version1.1  " + BannerDateTime(program.ports.clock.Now()));
   Print(program, kDashLine);
 
+  LoadPrepList(program);
+  UpdatePrepList(program, {});
+
   Print(program, kInfo + "チャットモニター（青い画面）右クリックで会話入力支援メニューがオープンします☆");
   Print(program, kInfo + "パラメーターを初期化中です・・・");
   if (user_status == SettingsFileStatus::kRead && voice_status == SettingsFileStatus::kRead) {
@@ -285,6 +290,7 @@ void LoadMainWindow(Program& program) {
     if (status != SettingsFileStatus::kRead) Print(program, SettingsFileNotice(name, status));
   }
 
+  DicLookup(program, "");
   Print(program, kInfo + "とこっと・ぺみるちゃんの辞書ライブラリを正常にロードしました・・・");
   Print(program, kInfo + "教育済み会話データ数　" + std::to_string(program.chatbot.DicCount));
   Print(program, kInfo + "インターネットから自動収集した予習用会話データを正常にロードしました・・・");
@@ -299,6 +305,9 @@ void LoadMainWindow(Program& program) {
   }
   Print(program, kInfo + "画像データを正常にロードしました・・・");
   Print(program, kInfo + "音楽の演奏データと音声ファイルを正常にロードしました・・・");
+
+  program.main.CaptionMode = 0;
+  CaptionCalendar(program, 0);
 
   if (program.ports.ui.TrayAvailable()) program.ports.ui.ShowTrayIcon(kTrayTip);
 

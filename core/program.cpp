@@ -5,6 +5,8 @@
 #include "character/toolbar.h"
 #include "character/pointer.h"
 #include "character/system_menu.h"
+#include "chat/caption_calendar.h"
+#include "chat/keyword_responder.h"
 #include "conversation/anecdotes.h"
 #include "conversation/main_menus.h"
 #include "chat/chat_window.h"
@@ -33,6 +35,8 @@ Program::Program(Ports ports_in, FolderLayout folders_in)
   InstallSystemMenu(*this);
   InstallMainMenus(*this);
   InstallAnecdotes(*this);
+  InstallKeywordResponder(*this);
+  InstallCaptionCalendar(*this);
 }
 
 void Program::SetTimerEnabled(std::string_view name, bool enabled) {

@@ -12,6 +12,7 @@
 #include "chat/chat_monitor.h"
 #include "character/animation.h"
 #include "character/toolbar.h"
+#include "chat/caption_memos.h"
 #include "chat/chatbot_state.h"
 #include "core/character_state.h"
 #include "core/menu_book.h"
@@ -42,6 +43,7 @@ class Program : public UiEvents {
   Toolbar toolbar;
   MediaLists media;
   ConversationState conversation;
+  CaptionMemos captions;
   MenuBook menus;
   // The menu that each follow-up code pops up at the next left click on her.
   std::map<int, std::string> follow_up_menus;
@@ -88,6 +90,12 @@ class Program : public UiEvents {
   std::function<bool(std::string_view item)> answer_dictionary_caption;
   // Sets the day's menu captions (mode 0) or dictionary phrases (mode 1).
   std::function<void(int mode)> caption_calendar;
+  // Reads the learning notebook's text from temporary.tcx.
+  std::function<void()> load_notebook;
+  // Saves the learning notebook's text (temporary.tcx) and reads it back.
+  std::function<void()> save_notebook;
+  // The teach window, for the word in LearnWord.
+  std::function<void()> show_teach_window;
   // The memo book offered by the chatbot's "actMemoHiraku".
   std::function<void()> open_memo_command;
 

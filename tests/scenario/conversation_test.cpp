@@ -123,7 +123,7 @@ TEST(Turns, AGreetingWhileSheReadsClosesTheBookAndSaysOnlyThat) {
   EXPECT_EQ(h.Message(), "あ　すいません　おまたせしましたっ！");
   EXPECT_TRUE(p.TimerRunning("Honwotoziru"));
   EXPECT_EQ(p.tocotte.Popupnosyurui, 0);
-  EXPECT_EQ(h.MonitorLines().end()[-2], "10:00:01  ＜あなた＞やあ！");
+  EXPECT_EQ(h.MonitorLines().end()[-2], "10:00:01  ＜あなた＞" + p.menus.Caption("mYaa"));
 }
 
 TEST(Clicks, TheLeftClickOffersTheMenuOfTheLineWhileItShows) {

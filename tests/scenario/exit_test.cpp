@@ -142,20 +142,21 @@ TEST(Exit, ItCanBeCalledOffEvenWhileSheIsBusy) {
 }
 
 TEST(Exit, FarewellLeavesTheExitMenuAndChangingTheMindLeavesNothing) {
-  Harness h("2026-12-12 21:00:00", {0, 0, 0, 0, /*the click*/ 0, /*さようなら*/ 3, 1});
+  Harness h("2026-12-12 21:00:00");
   h.Start();
   h.Settle();
-  h.program().talk.DousaFrag = 0;
-  h.Click();
-  h.ChooseMenuItem("mSayounara");
+  Program& p = h.program();
+  h.random.Push(3);
+  h.random.Push(1);
+  p.OnMenuItemChosen("mSayounara");
   EXPECT_EQ(h.Message(), "それじゃあ・・・またですね");
-  EXPECT_EQ(h.MonitorLines().end()[-2], "21:00:01  ＜あなた＞さようなら");
+  EXPECT_EQ(h.MonitorLines().end()[-2], "21:00:01  ＜あなた＞" + p.menus.Caption("mSayounara"));
   EXPECT_EQ(h.MonitorLines().back(), "21:00:01  ＜ぺみる＞それじゃあ・・・またですね");
   h.Advance(2000);  // her teary gesture ends
   h.Click();
   h.ChooseMenuItem("mYappari");
   EXPECT_EQ(h.program().tocotte.Popupnosyurui, 0);
-  EXPECT_EQ(h.MonitorLines().end()[-2], "21:00:03  ＜あなた＞やっぱり終了しない");
+  EXPECT_EQ(h.MonitorLines().end()[-2], "21:00:03  ＜あなた＞" + p.menus.Caption("mYappari"));
   EXPECT_EQ(h.ui.quit_requests, 0);
 }
 

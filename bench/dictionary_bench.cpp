@@ -1,0 +1,61 @@
+// The dictionary lookup at 1 000, 10 000 and 100 000 entries: the kept, indexed dictionary
+// against reading and scanning the whole file at every lookup.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "chat/dictionary.h"
+#include "core/record_format.h"
+
+namespace {
+
+std::string Word(std::mt19937& random) {
+  static const char* const kSyllables[] = {"か", "き", "く", "さ", "し", "た", "な", "は", "ま",
+                                           "や", "ら", "わ", "ん", "の", "る", "と"};
+  std::string word;
+  const int length = 2 + static_cast<int>(random() % 4);
+  for (int i = 0; i < length; ++i) word += kSyllables[random() % 16];
+  return word;
+}
+
+std::string DictionaryText(int entries) {
+  std::mt19937 random(7);
+  std::string text;
+  for (int i = 0; i < entries; ++i) {
+    text += "[Dic]\ninput=" + Word(random) + Word(random) + "\noutput1=はい\noutput2=\noutput3=\n"
+            "output4=\noutput5=\nlist1=\nlist2=\nlist3=\nlist4=\nlist5=\nanime=\nvoice=\n"
+            "category=\ntime=\noption=\nmemory=\n";
+  }
+  return text;
+}
+
+const std::string kSentence = "今日はとても良い天気なので、かきくけこさしすせそ公園へ散歩に行きました";
+
+std::filesystem::path WriteDictionary(int entries) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("tocotte-bench-dic-" + std::to_string(entries) + ".tcx");
+  tocotte::WriteTextFile(path, DictionaryText(entries));
+  return path;
+}
+
+void BM_KeptIndexedLookup(benchmark::State& state) {
+  const auto path = WriteDictionary(static_cast<int>(state.range(0)));
+  tocotte::Dictionary dictionary(path);
+  dictionary.Lookup("");  // the first lookup reads the file
+  for (auto _ : state) benchmark::DoNotOptimize(dictionary.Lookup(kSentence));
+}
+
+void BM_ReadAndScanEveryLookup(benchmark::State& state) {
+  const auto path = WriteDictionary(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const auto text = tocotte::ReadTextFile(path);
+    benchmark::DoNotOptimize(tocotte::ScanForLastMatch(*text, kSentence));
+  }
+}
+
+BENCHMARK(BM_KeptIndexedLookup)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadAndScanEveryLookup)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

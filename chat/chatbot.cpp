@@ -1,0 +1,132 @@
+#include "chat/chatbot.h"
+
+#include "chat/chat_monitor.h"
+#include "chat/reactions.h"
+#include "core/program.h"
+#include "core/record_format.h"
+#include "speech/speech.h"
+
+namespace tocotte {
+namespace {
+
+constexpr char kPrepFile[] = "DicTemp.tcx";
+constexpr const char* kSeeds[] = {
+    "インターネットで会話データを収集する", "予習データを新たに収集",
+    "ＷＷＷサーバーのドキュメントデータをダウンロードする", "予習用データは？",
+    "予習用のデータ数が小さくなったけどなぜ？？"};
+
+constexpr const char* kNeverSeen[] = {
+    "ごめんなさい～　良く分かりません・・・",
+    "む、むずかしい言葉ですねーー",
+    "ああ、理解不能な言葉です・・・オロオロ・・・",
+    "どうしましょーーー、わたしの辞書にはない言葉です・・・☆",
+    "うーーん、聞いたことあるような、ないような言葉ですね・・・",
+    "こ、この言葉はかなり難易度の高い言葉ですね・・・・はわわっ T▽T",
+    "ふええええ～ん　また分からない言葉が登場しました　T▽T",
+    "ええと・・・良く分かりません～　勉強不足ですね☆",
+    "うーーーん、どうやらボキャブラリーにない言葉です・・・弱りました・・・",
+    "えーーと、うーーーーんと、良く意味が分からない・・・・ふにゅ！",
+    "理解不能、詳細不明な言葉です、ああ、勉強できる子がうらやまし～☆",
+};
+constexpr const char* kLearned[] = {
+    "ふんふんふーーーん♪　簡単ですよ～・・・",
+    "お、覚えてしまいましたぁぁっーー！",
+    "ふふふ、これで私の辞書には、分からない言葉は無いわね・・・・（＾＾；・・・",
+    "完璧に記憶しました・・・☆",
+    "学習しましたよ～　これで大丈夫・・・",
+    "この言葉を覚えたかったんです　T▽T",
+    "私・・・一つおりこうさんになりました　^▽^",
+    "ええと・・・記憶しました　まだハードディスクには空きがあるようですね（爆）",
+    "ふむふむ・・・ふむふむ・・・完璧にセーブしました！！",
+    "ＯＫ！　ちゃんと覚えました　さあ、まだまだ勉強しますよ～",
+    "バッチリです～☆",
+};
+
+Dictionary& TheDictionary(Program& program) {
+  auto& dictionary = program.chatbot.dictionary;
+  if (!dictionary) dictionary = std::make_unique<Dictionary>(program.FilePath("Dic.tcx"));
+  return *dictionary;
+}
+
+// 1 … n where a drawn 0 counts as 1.
+int DrawFavouringFirst(Program& program, int n) {
+  const int r = program.ports.random.Below(n + 1);
+  return r == 0 ? 1 : r;
+}
+
+}  // namespace
+
+int DicLookup(Program& program, std::string_view text) {
+  Dictionary& dictionary = TheDictionary(program);
+  const int found = dictionary.Lookup(text);
+  program.chatbot.DicCount = dictionary.EntryCount();
+  if (found != 0) program.chatbot.LastMatch = static_cast<Int16>(found);
+  return found;
+}
+
+int PickReply(Program& program, int j) {
+  const DicEntry& entry = TheDictionary(program).Entry(j);
+  int n = 0;
+  while (n < 5 && !entry.outputs[n].empty()) ++n;
+  if (n == 0) return 0;
+  return DrawFavouringFirst(program, n);
+}
+
+void NotUnderstood(Program& program, const std::string& text) {
+  if (!ReadyToReact(program)) return;
+  StartExpression(program, Expression::kUruurusuru);
+  if (!text.empty()) program.tocotte.Message = text;
+}
+
+std::string NextFromLinks(Program& program, int j) {
+  Dictionary& dictionary = TheDictionary(program);
+  if (j < 0 || j > dictionary.Size()) return RandomStarter(program);
+  const DicEntry& entry = dictionary.Entry(j);
+  int m = 0;
+  while (m < 5 && !entry.links[m].empty()) ++m;
+  if (m == 0) return RandomStarter(program);
+  return entry.links[DrawFavouringFirst(program, m) - 1];
+}
+
+// An empty dictionary offers no phrase: the caller keeps the caption it has.
+std::string RandomStarter(Program& program) {
+  const int r = program.ports.random.Below(8);
+  if (r <= 5) {
+    Dictionary& dictionary = TheDictionary(program);
+    const int count = std::min(program.chatbot.DicCount, dictionary.Size());
+    if (count <= 0) return {};
+    return dictionary.Entry(DrawFavouringFirst(program, count)).input;
+  }
+  if (program.chatbot.PrepCount <= 0) return {};
+  const int b = program.ports.random.Below(program.chatbot.PrepCount + 1);
+  return program.chatbot.PrepList[b];
+}
+
+// A missing file is an empty list.
+void LoadPrepList(Program& program) {
+  const auto text = ReadTextFile(program.FilePath(kPrepFile));
+  program.chatbot.PrepList = text ? SplitLines(*text) : std::vector<std::string>{};
+  program.chatbot.PrepCount = static_cast<int>(program.chatbot.PrepList.size()) - 1;
+}
+
+void UpdatePrepList(Program& program, const std::vector<std::string>& words) {
+  ChatbotState& chat = program.chatbot;
+  if (chat.PrepCount <= 1000) {
+    std::string text;
+    for (const std::string& word : words) text += word + "\r\n";
+    if (!text.empty()) AppendTextFile(program.FilePath(kPrepFile), text);
+    return;
+  }
+  MonitorPrint(program.chat_monitor, "■information:予習用辞書のデータが増えたので最適化します・・・");
+  if (program.save_notebook) program.save_notebook();
+  std::string text;
+  for (const char* seed : kSeeds) text += std::string(seed) + "\r\n";
+  for (int i = chat.PrepCount - 100; i <= chat.PrepCount; ++i) text += chat.PrepList[i] + "\r\n";
+  WriteTextFile(program.FilePath(kPrepFile), text);
+}
+
+std::string NeverSeenLine(Program& program) { return kNeverSeen[program.ports.random.Below(11)]; }
+
+std::string LearnedLine(Program& program) { return kLearned[program.ports.random.Below(11)]; }
+
+}  // namespace tocotte

@@ -1,0 +1,29 @@
+#pragma once
+// The dictionary chatbot: lookups in Dic.tcx, the choice of a reply and of the next
+// phrases, the preparation list DicTemp.tcx, and her lines for words she does not know.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tocotte {
+
+class Program;
+
+// The last entry whose input occurs in text (0 = none); an empty text only reloads and counts.
+int DicLookup(Program& program, std::string_view text);
+// A reply number 1 … 5 of entry j (reply 1 twice as likely), or 0 when it has none.
+int PickReply(Program& program, int j);
+// When her own gate allows: teary, and the text said if there is one.
+void NotUnderstood(Program& program, const std::string& text);
+// A link of entry j, or a starter when it has none.
+std::string NextFromLinks(Program& program, int j);
+// A known input phrase three times in four, a word to prepare otherwise.
+std::string RandomStarter(Program& program);
+void LoadPrepList(Program& program);
+// Adds the notebook's words to DicTemp.tcx, or trims the file once it has grown past 1000.
+void UpdatePrepList(Program& program, const std::vector<std::string>& words);
+std::string NeverSeenLine(Program& program);
+std::string LearnedLine(Program& program);
+
+}  // namespace tocotte

@@ -1,0 +1,153 @@
+// What she answers to a typed sentence: the keyword table first, then the dictionary, then
+// the wish to be taught; and the captions of the day.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "chat/caption_calendar.h"
+#include "chat/caption_days.h"
+#include "chat/chatbot.h"
+#include "chat/keyword_responder.h"
+#include "core/record_format.h"
+#include "tests/scenario/harness.h"
+
+namespace tocotte::testing {
+namespace {
+
+std::string Block(const std::string& input, std::vector<std::string> outputs) {
+  outputs.resize(5);
+  std::string text = "[Dic]\ninput=" + input + "\n";
+  for (int i = 0; i < 5; ++i) text += "output" + std::to_string(i + 1) + "=" + outputs[i] + "\n";
+  for (int i = 1; i <= 5; ++i) text += "list" + std::to_string(i) + "=\n";
+  return text + "anime=actNiko1\nvoice=\ncategory=\ntime=\noption=\nmemory=\n";
+}
+
+// A started program, free to answer, with this dictionary.
+struct ChatTest : ::testing::Test {
+  Harness h{"2026-12-12 09:05:00"};
+  void SetUp() override {
+    h.WriteFile("Dic.tcx", Block("天気", {"いいお天気ですね", "雨じゃないといいな"}) +
+                               Block("ラーメン", {"味噌が好き", "塩もいいな", "", "とんこつ"}));
+    h.Start();
+    h.Settle();
+    h.program().SetTimerEnabled("Kmabatakisuru", false);
+    h.program().SetTimerEnabled("KKaiwawosuru", false);
+  }
+  std::string Answer(const std::string& sentence, std::initializer_list<int> draws = {}) {
+    h.Advance(3000);  // whatever she did before is over
+    for (int draw : draws) h.random.Push(draw);
+    h.program().talk.DousaFrag = 0;
+    h.program().chat_monitor.TextInput = sentence;
+    KeywordResponder(h.program());
+    return h.Message();
+  }
+};
+
+TEST(KeywordTable, NoWordBelongsToTwoGroups) {
+  std::set<std::string_view> seen;
+  for (auto groups : {KeywordGroupsFirst(), KeywordGroupsSecond()}) {
+    for (const KeywordGroup& group : groups) {
+      for (std::string_view word : group.words) EXPECT_TRUE(seen.insert(word).second) << word;
+    }
+  }
+  EXPECT_EQ(FindKeywordGroup("あいさつ"), &KeywordGroupsFirst()[0]);
+}
+
+TEST_F(ChatTest, TheWholeSentenceMustBeAWordOfAGroup) {
+  EXPECT_EQ(Answer(""), "なにか入力して下さいね");
+  EXPECT_EQ(Answer("あ"), "・・・もしかして、タイプの試し打ちですか？");
+  EXPECT_EQ(Answer("5"), "・・・もしかして、タイプの試し打ちですか？");
+  EXPECT_EQ(Answer("今何時？"), "・・・ええと・・・・・9時5分です");
+  EXPECT_EQ(Answer("今日は何日？"), "今日ですか？・・・・12月12日土曜日です");
+  // Full width matches; half width and a trailing space do not, and go to the dictionary.
+  EXPECT_NE(FindKeywordGroup("ＯＫ"), nullptr);
+  EXPECT_EQ(FindKeywordGroup("OK"), nullptr);
+  EXPECT_EQ(FindKeywordGroup("おはよう "), nullptr);
+  EXPECT_EQ(Answer("OK"), "ごめんなさい・・良くわかりません　どんな意味なんでしょう？");
+  EXPECT_EQ(h.program().chatbot.LearnWord, "OK");
+  EXPECT_TRUE(h.MonitorLines().back().ends_with("＜ぺみる＞ごめんなさい・・良くわかりません　どんな意味なんでしょう？"));
+}
+
+TEST_F(ChatTest, SulkingSheRefusesEvenAGreeting) {
+  h.program().tocotte.PemirunoKigen = 69;  // the gate's +10 leaves her at 79
+  EXPECT_EQ(Answer("おはよう"), "・・・今は話しかけないで下さい・・・　あなた");
+  h.program().tocotte.PemirunoKigen = 70;
+  EXPECT_EQ(Answer("おはよう"), "おはようございまーす！　調子はどうですか？");
+}
+
+TEST_F(ChatTest, TheTrayCommandHidesHerWithoutAWord) {
+  const std::size_t lines = h.MonitorLines().size();
+  Answer("タスクトレイへ");
+  EXPECT_EQ(h.MonitorLines().size(), lines);
+  h.Advance(200);
+  EXPECT_EQ(h.program().main.TaskTrayFrag, 1);
+}
+
+TEST_F(ChatTest, TheDictionaryAnswersFromTheLastEntryItFinds) {
+  // Reply 1 is twice as likely: draws 0, 1, 2 over three give replies 1, 1, 2. Reply 4 is
+  // never used: reply 3 is empty.
+  for (auto [draw, reply] : {std::pair{0, "味噌が好き"}, {1, "味噌が好き"}, {2, "塩もいいな"}}) {
+    EXPECT_EQ(Answer("ラーメンが食べたい", {draw}), reply);
+  }
+  EXPECT_EQ(h.random.draws.back(), 3);
+  // An entry added by another program is answered at once.
+  ASSERT_TRUE(AppendTextFile(h.FolderPath("Dic.tcx"), Block("天気予報", {"明日は晴れ！"})));
+  EXPECT_EQ(Answer("天気予報を見た"), "明日は晴れ！");
+  EXPECT_EQ(h.program().chatbot.LastMatch, 3);
+}
+
+TEST_F(ChatTest, ThePreparationListIsTrimmedOnceItPassesAThousand) {
+  Program& p = h.program();
+  auto fill = [&](int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i) text += "語" + std::to_string(i) + "\n";
+    h.WriteFile("DicTemp.tcx", text);
+    LoadPrepList(p);
+  };
+  fill(1001);  // PrepCount 1000: still appends
+  UpdatePrepList(p, {"新語"});
+  EXPECT_EQ(SplitLines(*h.ReadFile("DicTemp.tcx")).size(), 1002u);
+  fill(1002);  // PrepCount 1001: trimmed to the seeds and the last 101 words
+  UpdatePrepList(p, {"新語"});
+  const auto trimmed = SplitLines(*h.ReadFile("DicTemp.tcx"));
+  ASSERT_EQ(trimmed.size(), 106u);
+  EXPECT_EQ(trimmed[0], "インターネットで会話データを収集する");
+  EXPECT_EQ(trimmed[5], "語901");
+  EXPECT_EQ(trimmed.back(), "語1001");
+  EXPECT_EQ(h.MonitorLines().back(), "■information:予習用辞書のデータが増えたので最適化します・・・");
+}
+
+TEST(CaptionCalendar, TheGreetingFollowsTheHourBandsOfTheDay) {
+  const std::pair<const char*, std::string_view DayCaptions::*> cases[] = {
+      {"2026-12-15 11:59:00", &DayCaptions::yaa_morning},  {"2026-12-15 12:00:00", &DayCaptions::yaa_afternoon},
+      {"2026-12-15 17:59:00", &DayCaptions::yaa_afternoon}, {"2026-12-15 18:00:00", &DayCaptions::yaa_evening},
+      {"2026-12-15 03:59:00", &DayCaptions::yaa_evening},  {"2026-12-15 04:00:00", &DayCaptions::yaa_morning},
+  };
+  for (const auto& [time, band] : cases) {
+    Harness h(time);
+    CaptionCalendar(h.program(), 0);
+    EXPECT_EQ(h.program().menus.Caption("mYaa"), kDayCaptions[14].*band) << time;
+  }
+  Harness h("2026-12-15 10:00:00");  // a Tuesday
+  CaptionCalendar(h.program(), 0);
+  EXPECT_EQ(h.program().menus.Caption("mAnosaa"), "ふにぃ・・");
+  EXPECT_EQ(h.program().menus.Caption("mKyuuzitu"), "Ｔｏ　作者ホームページだ");
+  EXPECT_EQ(h.program().captions.YaaCaptionMemo, h.program().menus.Caption("mYaa"));
+  EXPECT_EQ(h.program().main.CaptionMode, 1);
+}
+
+TEST(CaptionCalendar, LaterClicksOfferDictionaryPhrases) {
+  Harness h("2026-12-15 10:00:00");
+  h.WriteFile("Dic.tcx", Block("ねこ", {"にゃー"}));
+  Program& p = h.program();
+  DicLookup(p, "");
+  // m = 0 counts as 1; then for each greeting: a known phrase (r < 6), entry 1.
+  for (int draw : {0, 0, 0, 0, 0, 0, 0}) h.random.Push(draw);
+  CaptionCalendar(p, 1);
+  EXPECT_EQ(p.menus.Caption("mYaa"), "ねこ");
+  EXPECT_EQ(p.menus.Caption("mPemiru"), "ねこ");
+  EXPECT_EQ(h.random.draws.front(), 7);
+}
+
+}  // namespace
+}  // namespace tocotte::testing
