@@ -1,5 +1,6 @@
 // Wires the Qt platform to the program and runs the event loop.
 #include <QApplication>
+#include <QFont>
 #include <QTimer>
 #include <cstdio>
 
@@ -18,7 +19,12 @@
 #include "platform/views.h"
 
 int main(int argc, char** argv) {
+  // The windows are painted by the raster engine; not loading OpenGL keeps the resident
+  // memory of a program that runs all day smaller.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
   QApplication app(argc, argv);
+  // One Japanese font for the windows and her lines, so only one font file is mapped.
+  app.setFont(QFont(QStringLiteral("IPAPGothic"), 9));
   app.setApplicationName("tocotte");
   // The program ends through its own exit paths, which save first; closing the chat window
   // (the only ordinary window) must not end it.
