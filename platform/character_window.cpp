@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "character/chest.h"
+#include "character/clock_click.h"
 #include "character/clock_face.h"
 #include "character/pointer.h"
 #include "character/toolbar.h"
@@ -211,6 +212,8 @@ void CharacterWindow::mousePressEvent(QMouseEvent* event) {
   if (auto button = ButtonAt(at)) {
     pressed_ = button;
     OnToolbarPress(program_, *button, ToMouseButton(event->button()));
+  } else if (kClock.contains(at)) {
+    if (event->button() == Qt::LeftButton) ClockMouseDown(program_);
   } else if (program_.tocotte.Mune1Enabled && kChest.contains(at)) {
     ChestMouseDown(program_, ToMouseButton(event->button()));
   } else if (kSpeechArea.translated(kPictureOrigin).contains(at)) {

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "character/clock_click.h"
 #include "conversation/turn.h"
 #include "tests/scenario/harness.h"
 
@@ -328,6 +329,35 @@ TEST(TopicTimers, ATopicWaitsForAnEmptySpeechAreaThenSpeaksOnceAndDisarms) {
   EXPECT_EQ(p.tocotte.Popupnosyurui, 54);
   EXPECT_FALSE(timer.Enabled());
   EXPECT_TRUE(h.MonitorLines().back().ends_with("＜ぺみる＞そういえば、今日は何曜日でしたっけ？"));
+}
+
+}  // namespace
+}  // namespace tocotte::testing
+
+namespace tocotte::testing {
+namespace {
+
+TEST(ClockClick, SheAsksWhenToCallOrRefusesWhenSulking) {
+  Harness h;
+  h.Start();
+  h.Settle();
+  Program& p = h.program();
+  const Int32 experience = p.main.SouKeikenti;
+  h.random.Push(0);
+  ClockMouseDown(p);
+  EXPECT_EQ(h.Message(), "えーーと、それじゃあ何時にお呼びしましょうか？");
+  EXPECT_EQ(p.tocotte.Popupnosyurui, 150);
+  EXPECT_EQ(p.main.SouKeikenti - experience, 3);  // the click and her logged line
+  // Busy with a gesture she says nothing, but the hours are still on offer.
+  p.tocotte.Popupnosyurui = 0;
+  ClockMouseDown(p);
+  EXPECT_EQ(p.tocotte.Popupnosyurui, 150);
+  h.Advance(2000);
+  p.tocotte.PemirunoKigen = 50;
+  h.random.Push(1);
+  ClockMouseDown(p);
+  EXPECT_EQ(h.Message(), "ぷんぷん・・・");
+  EXPECT_EQ(p.tocotte.Popupnosyurui, 0);
 }
 
 }  // namespace
