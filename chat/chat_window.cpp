@@ -6,6 +6,7 @@
 #include "chat/chat_file.h"
 #include "chat/chat_log.h"
 #include "chat/reactions.h"
+#include "character/reading_lines.h"
 #include "core/program.h"
 #include "speech/speech.h"
 
@@ -50,14 +51,6 @@ constexpr std::string_view kSystemPromptLines[] = {
     "どうぞーーー（＾0＾　もう一度クリックすることで、システムメニューが開きます・・",
 };
 
-const Line kReadingInterruptions[] = {
-    Plain("あらっ　なんですか？ "),
-    Plain("・・・ちょっと待って下さいね"),
-    {"あ　ごめんなさい　呼びました？", true, " "},
-    Plain("はーーい　本しまいますのでちょっと待って下さいね"),
-    Plain("あ　すいません　おまたせしましたっ！"),
-    {"何か御用ですか？", true, ""},
-};
 constexpr Voice kReadingInterruptionVoices[] = {Voice::kNone, Voice::kOmatase, Voice::kNone,
                                                 Voice::kNone, Voice::kOmatase, Voice::kNone};
 
@@ -231,7 +224,7 @@ void OnChatInputEnter(Program& program, const std::string& text) {
   HonyomuDousa(program);
   if (IsReadingInterruptible(program)) {
     const int r = program.ports.random.Below(6);
-    SetMessageText(program.tocotte, LineText(program.tocotte, kReadingInterruptions[r]));
+    SetMessageText(program.tocotte, LineText(program.tocotte, kReadingInterruptionLines[r]));
     PlayVoice(program, kReadingInterruptionVoices[r]);
     chat.PendingUtterance = std::move(chat.TextInput);
     chat.TextInput.clear();

@@ -5,6 +5,7 @@
 #include "character/expression.h"
 #include "character/gates.h"
 #include "chat/chat_log.h"
+#include "character/reading_lines.h"
 #include "core/program.h"
 #include "speech/speech.h"
 
@@ -54,14 +55,6 @@ void PerformAction(Program& program, std::string_view action) {
   }
 }
 
-const Line kReadingInterruptions[] = {
-    Plain("あらっ　なんですか？ "),
-    Plain("・・・ちょっと待って下さいね"),
-    {"あ　ごめんなさい　呼びました？", true, " "},
-    Plain("はーーい　本しまいますのでちょっと待って下さいね"),
-    Plain("あ　すいません　おまたせしましたっ！"),
-    {"何か御用ですか？", true, ""},
-};
 constexpr Voice kReadingInterruptionVoices[] = {Voice::kNone, Voice::kHai,     Voice::kNone,
                                                 Voice::kHai,  Voice::kOmatase, Voice::kNone};
 
@@ -113,7 +106,7 @@ void PerformReply(Program& program, std::string_view action, const std::string& 
     program.tocotte.KaiwaCount = 8;
     program.tocotte.KaiwaOffCount = 9;
     const int r = program.ports.random.Below(6);
-    SetMessageText(program.tocotte, LineText(program.tocotte, kReadingInterruptions[r]));
+    SetMessageText(program.tocotte, LineText(program.tocotte, kReadingInterruptionLines[r]));
     PlayVoice(program, kReadingInterruptionVoices[r]);
     LogTurn(program);
     program.tocotte.Popupnosyurui = 0;

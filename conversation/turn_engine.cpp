@@ -2,6 +2,7 @@
 #include "chat/chat_log.h"
 #include "conversation/turn.h"
 #include "core/calendar.h"
+#include "character/reading_lines.h"
 #include "core/program.h"
 #include "speech/speech.h"
 
@@ -25,14 +26,6 @@ const BandCell kBandLines[4] = {
      {"今日はどんな事ありました？ 　聞きたいな・・・ ", true, ""}, 116},
 };
 
-const Line kReadingInterruptions[] = {
-    Plain("あらっ　なんですか？ "),
-    Plain("・・・ちょっと待って下さいね"),
-    {"あ　ごめんなさい　呼びました？", true, " "},
-    Plain("はーーい　本しまいますのでちょっと待って下さいね"),
-    Plain("あ　すいません　おまたせしましたっ！"),
-    {"何か御用ですか？", true, ""},
-};
 
 Voice InterruptionVoice(std::string_view item, int r) {
   if (r == 1) return item == "mPemiru" ? Voice::kNone : Voice::kHai;
@@ -47,7 +40,7 @@ bool InterruptReading(Program& program, const MenuItemTurn& item) {
   if (program.talk.HonyomuDousaFrag != 1 || !program.TimerRunning("Khonwoyomu")) return false;
   StartExpression(program, Expression::kHonwotoziru);
   const int r = program.ports.random.Below(6);
-  SayLine(program, LineText(program.tocotte, kReadingInterruptions[r]));
+  SayLine(program, LineText(program.tocotte, kReadingInterruptionLines[r]));
   PlayVoice(program, InterruptionVoice(item.name, r));
   program.chat_monitor.PendingUtterance = program.menus.Caption(item.name);
   LogTurn(program);

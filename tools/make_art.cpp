@@ -287,12 +287,13 @@ QByteArray Chime(const QString& text) {
   std::vector<Tone> tones;
   for (const QString& line : LogicalLines(text)) {
     const QStringList f = line.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    auto number = [](const QString& field) { return std::strtod(field.toLatin1().constData(), nullptr); };
     if (f[0] == "rate" && f.size() == 2) {
       rate = f[1].toInt();
     } else if (f[0] == "length" && f.size() == 2) {
-      length = f[1].toDouble();
+      length = number(f[1]);
     } else if (f[0] == "tone" && f.size() == 5) {
-      tones.push_back({f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble()});
+      tones.push_back({number(f[1]), number(f[2]), number(f[3]), number(f[4])});
     } else {
       Fail("chime.txt: cannot read: " + line);
     }
