@@ -1,6 +1,7 @@
 // Wires the Qt platform to the program and runs the event loop.
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
   // A second copy ends at once and silently.
   tocotte::SingleInstance instance(QString::fromStdString(folders.program_folder.string()));
   if (!instance.IsFirst()) return 0;
+
+  // The program's own icon, for the tray and the chat window.
+  app.setWindowIcon(QIcon(QString::fromStdString(tocotte::FindAsset(folders, "tocotte.png").string())));
 
   tocotte::SystemClock clock;
   tocotte::SeededRandom random(clock);
