@@ -13,6 +13,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/shared_library.h"
+
 namespace tocotte {
 
 // The only link between the workers and the client. A worker keeps it alive after the
@@ -57,6 +59,33 @@ struct CurlTransferRelay {
 
 namespace {
 
+struct CurlLibrary {
+  decltype(&::curl_global_init) global_init = nullptr;
+  decltype(&::curl_easy_init) easy_init = nullptr;
+  decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&::curl_easy_perform) easy_perform = nullptr;
+  decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+};
+
+// libcurl, loaded and set up at the first transfer; null when it cannot be loaded.
+const CurlLibrary* Curl() {
+  static const CurlLibrary* const library = []() -> const CurlLibrary* {
+    static const SharedLibrary shared("libcurl.so.4");
+    static CurlLibrary functions;
+    const bool all = shared.Resolve("curl_global_init", functions.global_init) &&
+                     shared.Resolve("curl_easy_init", functions.easy_init) &&
+                     shared.Resolve("curl_easy_setopt", functions.easy_setopt) &&
+                     shared.Resolve("curl_easy_perform", functions.easy_perform) &&
+                     shared.Resolve("curl_easy_getinfo", functions.easy_getinfo) &&
+                     shared.Resolve("curl_easy_cleanup", functions.easy_cleanup);
+    if (!all || functions.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    return &functions;
+  }();
+  return library;
+}
+
+
 constexpr int kStateResolving = 1;
 constexpr int kStateResolved = 2;
 constexpr int kStateConnecting = 3;
@@ -73,9 +102,6 @@ constexpr long kMaxRedirects = 3;
 // least once a second, so this is usually enough for every worker to leave libcurl.
 constexpr auto kWorkerDrainWait = std::chrono::seconds(1);
 
-void InitCurlOnce() {
-  [[maybe_unused]] static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
-}
 
 struct Transfer {
   std::shared_ptr<CurlTransferRelay> relay;
@@ -148,58 +174,58 @@ int OnProgress(void* clientp, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 void Configure(CURL* easy, Transfer& t) {
-  curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
+  Curl()->easy_setopt(easy, CURLOPT_URL, t.url.c_str());
   // Signals are process-wide; a worker thread must not use them for its timeouts.
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  Curl()->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // An abandoned lookup is left to finish on libcurl's own thread instead of being waited
   // for; otherwise a slow name server would hold up the client's destruction.
-  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.limits.timeout.count()));
-  curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "tocotte");
+  Curl()->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  Curl()->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
+  Curl()->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http");
+  Curl()->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl()->easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  Curl()->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.limits.timeout.count()));
+  Curl()->easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+  Curl()->easy_setopt(easy, CURLOPT_USERAGENT, "tocotte");
 
-  curl_easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, OnResolverStart);
-  curl_easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, &t);
-  curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, OnOpenSocket);
-  curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &t);
-  curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, OnPrerequest);
-  curl_easy_setopt(easy, CURLOPT_PREREQDATA, &t);
+  Curl()->easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, OnResolverStart);
+  Curl()->easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, &t);
+  Curl()->easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, OnOpenSocket);
+  Curl()->easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &t);
+  Curl()->easy_setopt(easy, CURLOPT_PREREQFUNCTION, OnPrerequest);
+  Curl()->easy_setopt(easy, CURLOPT_PREREQDATA, &t);
   // The debug hook is the only place libcurl says the request has gone out; with it set,
   // verbose output goes to the hook rather than to stderr.
-  curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
-  curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, OnDebug);
-  curl_easy_setopt(easy, CURLOPT_DEBUGDATA, &t);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
+  Curl()->easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+  Curl()->easy_setopt(easy, CURLOPT_DEBUGFUNCTION, OnDebug);
+  Curl()->easy_setopt(easy, CURLOPT_DEBUGDATA, &t);
+  Curl()->easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  Curl()->easy_setopt(easy, CURLOPT_HEADERDATA, &t);
+  Curl()->easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+  Curl()->easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+  Curl()->easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  Curl()->easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  Curl()->easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
 }
 
 void Run(Transfer& t) {
-  CURL* easy = curl_easy_init();
+  CURL* easy = Curl()->easy_init();
   if (easy == nullptr) {
     t.relay->PostState(t.id, kHttpStateError);
     t.relay->PostDone(t.id, std::nullopt);
     return;
   }
   Configure(easy, t);
-  const CURLcode code = curl_easy_perform(easy);
+  const CURLcode code = Curl()->easy_perform(easy);
   if (code != CURLE_OK) {
-    curl_easy_cleanup(easy);
+    Curl()->easy_cleanup(easy);
     t.relay->PostState(t.id, kHttpStateError);
     t.relay->PostDone(t.id, std::nullopt);
     return;
   }
   HttpPage page;
   const char* content_type = nullptr;
-  if (curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &content_type) == CURLE_OK &&
+  if (Curl()->easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &content_type) == CURLE_OK &&
       content_type != nullptr) {
     page.content_type = content_type;
   }
@@ -207,7 +233,7 @@ void Run(Transfer& t) {
   t.Report(kHttpStateResponseReceived);
   // The connection stays cached in the handle until cleanup, so this is where it closes.
   t.Report(kStateDisconnecting);
-  curl_easy_cleanup(easy);
+  Curl()->easy_cleanup(easy);
   t.Report(kStateDisconnected);
   t.Report(kStateCompleted);
   t.relay->PostDone(t.id, std::move(page));
@@ -238,13 +264,12 @@ CurlHttpClient::~CurlHttpClient() {
   context_.reset();
 }
 
-// libcurl (and the TLS library under it) is set up at the first transfer, not at start: a
-// program that fetches nothing does not carry it in memory.
+// libcurl (and the TLS library under it) is loaded at the first transfer, not at start: a
+// program that fetches nothing does not carry it in memory. Without it, transfers fail.
 void CurlHttpClient::Get(const std::string& url, StateHandler on_state, DoneHandler on_done) {
-  InitCurlOnce();
   const std::uint64_t id = next_id_++;
   handlers_.emplace(id, Handlers{std::move(on_state), std::move(on_done)});
-  if (!IsPlainHttp(url)) {
+  if (!IsPlainHttp(url) || !Curl()) {
     relay_->PostState(id, kHttpStateError);
     relay_->PostDone(id, std::nullopt);
     return;

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/shared_library.h"
+
 namespace tocotte {
 namespace {
 
@@ -33,13 +35,55 @@ constexpr double kMaxTailSeconds = 3.0;
 constexpr int kSilencePeak = 16;
 constexpr int kAudiblePeak = 64;
 
+// libfluidsynth and the many audio libraries it brings are loaded for the first song only.
+struct FluidSynthLibrary {
+  decltype(&::fluid_set_log_function) fluid_set_log_function = nullptr;
+  decltype(&::delete_fluid_settings) delete_fluid_settings = nullptr;
+  decltype(&::delete_fluid_synth) delete_fluid_synth = nullptr;
+  decltype(&::delete_fluid_player) delete_fluid_player = nullptr;
+  decltype(&::new_fluid_settings) new_fluid_settings = nullptr;
+  decltype(&::fluid_settings_setnum) fluid_settings_setnum = nullptr;
+  decltype(&::fluid_settings_setstr) fluid_settings_setstr = nullptr;
+  decltype(&::new_fluid_synth) new_fluid_synth = nullptr;
+  decltype(&::fluid_synth_sfload) fluid_synth_sfload = nullptr;
+  decltype(&::new_fluid_player) new_fluid_player = nullptr;
+  decltype(&::fluid_player_add_mem) fluid_player_add_mem = nullptr;
+  decltype(&::fluid_player_play) fluid_player_play = nullptr;
+  decltype(&::fluid_player_get_status) fluid_player_get_status = nullptr;
+  decltype(&::fluid_synth_write_s16) fluid_synth_write_s16 = nullptr;
+};
+
+const FluidSynthLibrary* FluidSynth() {
+  static const FluidSynthLibrary* const library = []() -> const FluidSynthLibrary* {
+    static const SharedLibrary shared("libfluidsynth.so.3");
+    static FluidSynthLibrary functions;
+    const bool all =
+        shared.Resolve("fluid_set_log_function", functions.fluid_set_log_function) &&
+        shared.Resolve("delete_fluid_settings", functions.delete_fluid_settings) &&
+        shared.Resolve("delete_fluid_synth", functions.delete_fluid_synth) &&
+        shared.Resolve("delete_fluid_player", functions.delete_fluid_player) &&
+        shared.Resolve("new_fluid_settings", functions.new_fluid_settings) &&
+        shared.Resolve("fluid_settings_setnum", functions.fluid_settings_setnum) &&
+        shared.Resolve("fluid_settings_setstr", functions.fluid_settings_setstr) &&
+        shared.Resolve("new_fluid_synth", functions.new_fluid_synth) &&
+        shared.Resolve("fluid_synth_sfload", functions.fluid_synth_sfload) &&
+        shared.Resolve("new_fluid_player", functions.new_fluid_player) &&
+        shared.Resolve("fluid_player_add_mem", functions.fluid_player_add_mem) &&
+        shared.Resolve("fluid_player_play", functions.fluid_player_play) &&
+        shared.Resolve("fluid_player_get_status", functions.fluid_player_get_status) &&
+        shared.Resolve("fluid_synth_write_s16", functions.fluid_synth_write_s16);
+    return all ? &functions : nullptr;
+  }();
+  return library;
+}
+
 // The program has no console for fluidsynth's diagnostics; a song that cannot be played is
 // simply not heard.
 void SilenceFluidSynthLog() {
   static std::once_flag once;
   std::call_once(once, [] {
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
-      fluid_set_log_function(level, nullptr, nullptr);
+      FluidSynth()->fluid_set_log_function(level, nullptr, nullptr);
     }
   });
 }
@@ -57,9 +101,9 @@ std::string ReadMidiFile(const std::string& path) {
 }
 
 struct FluidDeleter {
-  void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
-  void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
-  void operator()(fluid_player_t* player) const { delete_fluid_player(player); }
+  void operator()(fluid_settings_t* settings) const { FluidSynth()->delete_fluid_settings(settings); }
+  void operator()(fluid_synth_t* synth) const { FluidSynth()->delete_fluid_synth(synth); }
+  void operator()(fluid_player_t* player) const { FluidSynth()->delete_fluid_player(player); }
 };
 template <typename T>
 using FluidPtr = std::unique_ptr<T, FluidDeleter>;
@@ -76,23 +120,24 @@ MidiPcm RenderOrThrow(const std::string& soundfont_path, double max_seconds,
   const std::string song = ReadMidiFile(midi_path);
   if (song.empty()) return {};
 
+  if (!FluidSynth()) return {};
   SilenceFluidSynthLog();
   // Declared in creation order so that they are deleted player first, settings last.
-  FluidPtr<fluid_settings_t> settings(new_fluid_settings());
+  FluidPtr<fluid_settings_t> settings(FluidSynth()->new_fluid_settings());
   if (!settings) return {};
-  fluid_settings_setnum(settings.get(), "synth.sample-rate", kMidiSampleRate);
-  fluid_settings_setnum(settings.get(), "synth.gain", 0.8);
+  FluidSynth()->fluid_settings_setnum(settings.get(), "synth.sample-rate", kMidiSampleRate);
+  FluidSynth()->fluid_settings_setnum(settings.get(), "synth.gain", 0.8);
   // The player must follow the samples written, not the wall clock: rendering runs far faster
   // than real time.
-  fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
-  FluidPtr<fluid_synth_t> synth(new_fluid_synth(settings.get()));
+  FluidSynth()->fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
+  FluidPtr<fluid_synth_t> synth(FluidSynth()->new_fluid_synth(settings.get()));
   if (!synth) return {};
-  if (fluid_synth_sfload(synth.get(), soundfont_path.c_str(), 1) == FLUID_FAILED) return {};
+  if (FluidSynth()->fluid_synth_sfload(synth.get(), soundfont_path.c_str(), 1) == FLUID_FAILED) return {};
   if (cancel) return {};
-  FluidPtr<fluid_player_t> player(new_fluid_player(synth.get()));
+  FluidPtr<fluid_player_t> player(FluidSynth()->new_fluid_player(synth.get()));
   if (!player) return {};
-  if (fluid_player_add_mem(player.get(), song.data(), song.size()) != FLUID_OK) return {};
-  if (fluid_player_play(player.get()) != FLUID_OK) return {};
+  if (FluidSynth()->fluid_player_add_mem(player.get(), song.data(), song.size()) != FLUID_OK) return {};
+  if (FluidSynth()->fluid_player_play(player.get()) != FLUID_OK) return {};
 
   const auto max_frames = static_cast<std::size_t>(max_seconds * kMidiSampleRate);
   const auto max_tail_frames = static_cast<std::size_t>(kMaxTailSeconds * kMidiSampleRate);
@@ -104,10 +149,10 @@ MidiPcm RenderOrThrow(const std::string& soundfont_path, double max_seconds,
   std::array<std::int16_t, kBlockFrames * kMidiChannels> block{};
   while (frames < max_frames) {
     if (cancel) return {};
-    const bool song_playing = fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING;
+    const bool song_playing = FluidSynth()->fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING;
     if (!song_playing && tail_frames >= max_tail_frames) break;
     const int count = static_cast<int>(std::min<std::size_t>(kBlockFrames, max_frames - frames));
-    if (fluid_synth_write_s16(synth.get(), count, block.data(), 0, 2, block.data(), 1, 2) !=
+    if (FluidSynth()->fluid_synth_write_s16(synth.get(), count, block.data(), 0, 2, block.data(), 1, 2) !=
         FLUID_OK) {
       return {};
     }
