@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QStyleHints>
 #include <QTimer>
 #include <cstdio>
 
@@ -23,7 +24,13 @@ int main(int argc, char** argv) {
   // The windows are painted by the raster engine; not loading OpenGL keeps the resident
   // memory of a program that runs all day smaller.
   if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+  // Plain image transfers to the X server: shared-memory ones answer every repaint with a
+  // completion event, which would wake the program once more per frame.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
+  // A steady text cursor: a blinking one would wake the program twice a second all day
+  // whenever the chat window has the focus.
+  app.styleHints()->setCursorFlashTime(0);
   // One Japanese font for the windows and her lines, so only one font file is mapped.
   app.setFont(QFont(QStringLiteral("IPAPGothic"), 9));
   app.setApplicationName("tocotte");

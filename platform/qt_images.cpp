@@ -14,7 +14,10 @@ bool QtImages::Load(const std::string& path) {
   if (images_.contains(path)) return true;
   QImage image;
   if (!image.load(QString::fromStdString(path))) return false;
-  images_.emplace(path, std::move(image));
+  // In the screen's own format a picture is drawn as it is, not converted at every frame.
+  const QImage::Format format =
+      image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+  images_.emplace(path, image.convertToFormat(format));
   return true;
 }
 
