@@ -107,14 +107,18 @@ void OfferSomething(Program& program, const Utterance& line, Int16 count, Int16 
 
 void EnableMune(Program& program, bool enabled) { program.tocotte.Mune1Enabled = enabled; }
 
+// Through the gate: the gesture starts when the gate grants.
+void Gesture(Program& program, std::string_view sequence) {
+  Dousa(program);
+  if (program.talk.DousaFrag == 1) program.SetTimerEnabled(sequence, true);
+}
+
 void IdleSulking(Program& program, int a) {
   if (a <= 26) {
-    Dousa(program);
-    if (program.talk.DousaFrag == 1) StartExpression(program, Expression::kMabatakisuru);
+    Gesture(program, "Mabatakisuru");
     EnableMune(program, true);
   } else if (a >= 31 && a <= 34) {
-    Dousa(program);
-    if (program.talk.DousaFrag == 1) StartExpression(program, Expression::kKamiwokakiageru);
+    Gesture(program, "Kamiwokakiageru");
   } else if (a >= 36 && a <= 49) {
     Dousa(program);
     if (program.talk.DousaFrag == 1) {
@@ -125,8 +129,7 @@ void IdleSulking(Program& program, int a) {
       LogPemiruLine(program);
     }
   } else if (a >= 96) {
-    Dousa(program);
-    if (program.talk.DousaFrag == 1) program.SetTimerEnabled("Honwotoru", true);
+    Gesture(program, "Honwotoru");
   } else {
     EnableMune(program, true);
     return;
@@ -137,15 +140,12 @@ void IdleSulking(Program& program, int a) {
 void IdleCheerful(Program& program, int a, int t) {
   const bool quiet = program.main.OtonasiiFrag == 1;
   if (a <= 26) {
-    Dousa(program);
-    if (program.talk.DousaFrag == 1) StartExpression(program, Expression::kMabatakisuru);
+    Gesture(program, "Mabatakisuru");
     EnableMune(program, true);
   } else if (a >= 31 && a <= 34) {
-    Dousa(program);
-    if (program.talk.DousaFrag == 1) StartExpression(program, Expression::kKamiwokakiageru);
+    Gesture(program, "Kamiwokakiageru");
   } else if (a >= 98) {
-    Dousa(program);
-    if (program.talk.DousaFrag == 1) program.SetTimerEnabled("Honwotoru", true);
+    Gesture(program, "Honwotoru");
   } else if (a >= 41 && a <= 43) {
     if (quiet) return;
     Dousa(program);
