@@ -18,11 +18,7 @@ struct AnimationTest : ::testing::Test {
   std::vector<std::string> shown;  // "ms frame" whenever the frame changes
 
   void SetUp() override {
-    h.Start();
-    h.Advance(3000);
-    h.program().SetTimerEnabled("Kmabatakisuru", false);
-    h.program().SetTimerEnabled("KKaiwawosuru", false);
-    h.program().talk.DousaFrag = 0;
+    h.StartQuietly();
     h.after_ticks = [this] {
       std::string frame = std::filesystem::path(h.program().tocotte.AnimeFrame).stem().string();
       if (!frame.empty() && (last_ != frame)) {

@@ -69,6 +69,14 @@ void Harness::Start() {
   ui.visible_windows.insert(kMainWindow);
 }
 
+void Harness::StartQuietly() {
+  Start();
+  Advance(3000);
+  program_->SetTimerEnabled("Kmabatakisuru", false);
+  program_->SetTimerEnabled("KKaiwawosuru", false);
+  program_->talk.DousaFrag = 0;
+}
+
 void Harness::Advance(std::int64_t ms) {
   const std::int64_t target = clock.MonotonicMs() + ms;
   for (;;) {

@@ -43,6 +43,9 @@ class Harness {
   // Lets her greeting gesture end (1.9 s, before her idle timers first draw), so that the
   // gate is free for what the test does next.
   void Settle() { Advance(1900); }
+  // Starts, lets her greeting end, and switches off her idle gestures, so that only what a
+  // test starts happens.
+  void StartQuietly();
 
   // Moves the fake clock on, running every timer tick that falls due on the way at its
   // own moment, in order.

@@ -11,11 +11,7 @@ namespace {
 struct ToolbarTest : ::testing::Test {
   Harness h{"2026-12-12 10:00:00", {0, 0, 2}};
   void SetUp() override {
-    h.Start();
-    h.Advance(3000);
-    h.program().SetTimerEnabled("Kmabatakisuru", false);
-    h.program().SetTimerEnabled("KKaiwawosuru", false);
-    h.program().talk.DousaFrag = 0;
+    h.StartQuietly();
   }
   void Click(ToolbarButton button, MouseButton mouse = MouseButton::kLeft) {
     OnToolbarPress(h.program(), button, mouse);
