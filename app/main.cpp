@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QStyleHints>
 #include <QTimer>
 #include <cstdio>
@@ -10,11 +11,12 @@
 #include "core/program.h"
 #include "platform/desktop_shell.h"
 #include "platform/http_client_curl.h"
+#include "platform/lazy_sound_players.h"
 #include "platform/qt_images.h"
 #include "platform/qt_ui.h"
+#include "platform/read_image.h"
 #include "platform/quit_signals.h"
 #include "platform/single_instance.h"
-#include "platform/sound_players_qt.h"
 #include "platform/splash_window.h"
 #include "platform/system_clock.h"
 #include "platform/timer_driver.h"
@@ -52,11 +54,14 @@ int main(int argc, char** argv) {
   if (!instance.IsFirst()) return 0;
 
   // The program's own icon, for the tray and the chat window.
-  app.setWindowIcon(QIcon(QString::fromStdString(tocotte::FindAsset(folders, "tocotte.png").string())));
+  app.setWindowIcon(QIcon(QPixmap::fromImage(tocotte::ReadImage(
+      QString::fromStdString(tocotte::FindAsset(folders, "tocotte.png").string())))));
 
   tocotte::SystemClock clock;
   tocotte::SeededRandom random(clock);
-  tocotte::QtSoundPlayers sound;
+  tocotte::LazySoundPlayers sound([] {
+    return tocotte::LoadSoundModule(QCoreApplication::applicationDirPath().toStdString());
+  });
   tocotte::DesktopShell shell;
   tocotte::CurlHttpClient http;
   tocotte::QtUi ui;

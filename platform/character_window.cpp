@@ -15,7 +15,9 @@
 #include "core/life_cycle.h"
 #include "core/program.h"
 #include "core/settings_conversation.h"
+#include "platform/paint_in_bands.h"
 #include "platform/qt_images.h"
+#include "platform/read_image.h"
 
 namespace tocotte {
 namespace {
@@ -88,7 +90,8 @@ CharacterWindow::CharacterWindow(Program& program, const QtImages& images,
 const QPixmap& CharacterWindow::Asset(const std::string& file) {
   auto found = assets_.find(file);
   if (found != assets_.end()) return found->second;
-  QPixmap pixmap(QString::fromStdString(FindAsset(program_.folders, file).string()));
+  const QPixmap pixmap = QPixmap::fromImage(
+      ReadImage(QString::fromStdString(FindAsset(program_.folders, file).string())));
   return assets_[file] = pixmap;
 }
 
@@ -177,7 +180,10 @@ void CharacterWindow::DrawClock(QPainter& painter) {
 
 void CharacterWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect dirty = event->rect();
+  PaintInBands(painter, event->rect(), [&](const QRect& band) { PaintBand(painter, band); });
+}
+
+void CharacterWindow::PaintBand(QPainter& painter, const QRect& dirty) {
   if (!kPicture.contains(dirty) && !kClock.contains(dirty)) {
     // Below and beside the bordered area the window shows the border's own colour, so the
     // frame reads as one piece.

@@ -10,6 +10,7 @@
 #include "chat/chat_file.h"
 #include "chat/chat_window.h"
 #include "core/program.h"
+#include "platform/banded_scroll_bar.h"
 
 namespace tocotte {
 namespace {
@@ -36,6 +37,7 @@ ChatWindowView::ChatWindowView(Program& program, std::function<void()> after_eve
   list_->setUniformItemSizes(true);
   // Long lines are read by scrolling, as in the logs, not cut short with an ellipsis.
   list_->setTextElideMode(Qt::ElideNone);
+  list_->setVerticalScrollBar(new BandedScrollBar(Qt::Vertical));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

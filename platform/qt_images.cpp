@@ -4,16 +4,17 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
+
+#include "platform/read_image.h"
 
 namespace tocotte {
 
 bool QtImages::Load(const std::string& path) {
   if (images_.contains(path)) return true;
-  QImage image;
-  if (!image.load(QString::fromStdString(path))) return false;
+  const QImage image = ReadImage(QString::fromStdString(path));
+  if (image.isNull()) return false;
   // In the screen's own format a picture is drawn as it is, not converted at every frame.
   const QImage::Format format =
       image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
@@ -28,7 +29,7 @@ bool QtImages::IsLoaded(const std::string& path) const { return images_.contains
 ImageSize QtImages::SizeOf(const std::string& path) const {
   if (const QImage* image = Find(path)) return {image->width(), image->height()};
   // Reading only the header answers without keeping the picture in memory.
-  const QSize size = QImageReader(QString::fromStdString(path)).size();
+  const QSize size = ReadImageSize(QString::fromStdString(path));
   if (!size.isValid()) return {};
   return {size.width(), size.height()};
 }

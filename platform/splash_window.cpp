@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "core/ports/ui.h"
+#include "platform/read_image.h"
 
 namespace tocotte {
 namespace {
@@ -15,7 +16,7 @@ constexpr QSize kSize(300, 180);
 }  // namespace
 
 SplashWindow::SplashWindow(const QString& picture_path)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), picture_(picture_path) {
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), picture_(ReadImage(picture_path)) {
   setObjectName(kSplashWindow);
   setFixedSize(kSize);
 }

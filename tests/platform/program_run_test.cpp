@@ -2,6 +2,7 @@
 // refuses a second copy, greets, and ends normally on SIGTERM, saving as it goes.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -54,6 +55,14 @@ TEST(ProgramRun, SeedsItsFolderRefusesASecondCopyAndEndsOnSigterm) {
   const ino_t seeded = InodeOf(settings);
   ASSERT_NE(seeded, 0u);
   ASSERT_TRUE(WaitFor([&] { return InodeOf(settings) != seeded; }));
+
+  // Idle, she carries neither the sound libraries nor the image plugins: they are opened by
+  // the first sound and by a picture Qt cannot read by itself.
+  QFile maps(QString("/proc/%1/maps").arg(first->processId()));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  EXPECT_FALSE(mapped.contains("libQt6Multimedia")) << "sound module loaded at start";
+  EXPECT_FALSE(mapped.contains("plugins/imageformats")) << "image plugins loaded at start";
 
   QProcess* second = StartProgram(data_home.path(), &owner);
   ASSERT_TRUE(second->waitForFinished(15000));

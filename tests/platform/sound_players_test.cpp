@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/midi_renderer.h"
-#include "platform/sound_players_qt.h"
+#include "platform/sound/midi_renderer.h"
+#include "platform/sound/sound_players_qt.h"
 
 namespace tocotte {
 namespace {

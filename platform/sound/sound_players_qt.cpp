@@ -1,4 +1,4 @@
-#include "platform/sound_players_qt.h"
+#include "platform/sound/sound_players_qt.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

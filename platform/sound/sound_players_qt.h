@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/ports/sound_players.h"
-#include "platform/midi_renderer.h"
+#include "platform/sound/midi_renderer.h"
 
 namespace tocotte {
 
