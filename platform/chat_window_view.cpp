@@ -38,6 +38,7 @@ ChatWindowView::ChatWindowView(Program& program, std::function<void()> after_eve
   // Long lines are read by scrolling, as in the logs, not cut short with an ellipsis.
   list_->setTextElideMode(Qt::ElideNone);
   list_->setVerticalScrollBar(new BandedScrollBar(Qt::Vertical));
+  list_->setHorizontalScrollBar(new BandedScrollBar(Qt::Horizontal));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
