@@ -15,6 +15,7 @@
 #include "core/life_cycle.h"
 #include "core/program.h"
 #include "core/settings_conversation.h"
+#include "platform/changed_area.h"
 #include "platform/paint_in_bands.h"
 #include "platform/qt_images.h"
 #include "platform/read_image.h"
@@ -27,6 +28,10 @@ constexpr int kHeightPx = 3065 / 15;
 constexpr QPoint kPictureOrigin(35, 4);
 constexpr QRect kPicture(35, 4, 151, 171);
 constexpr QRect kSpeechArea(8, 63, 140, 105);
+// Her line, with the shadow one pixel down and right of the coloured text.
+constexpr QRect kTextLayer(kSpeechArea.left() + kPictureOrigin.x() - 1,
+                           kSpeechArea.top() + kPictureOrigin.y() - 1, kSpeechArea.width() + 1,
+                           kSpeechArea.height() + 1);
 constexpr QRect kClock(4, 71, 32, 31);
 constexpr QRect kToolbar(4, 4, 31, 171);
 constexpr QRect kChest(70, 100, 75, 40);
@@ -121,7 +126,7 @@ std::string CharacterWindow::ClockShown() const {
 // often than the words.
 void CharacterWindow::RenderText() {
   const Tocotte& t = program_.tocotte;
-  text_layer_ = QPixmap(kSpeechArea.size() + QSize(1, 1));
+  text_layer_ = QPixmap(kTextLayer.size());
   text_layer_.fill(Qt::transparent);
   QPainter painter(&text_layer_);
   const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
@@ -146,12 +151,14 @@ void CharacterWindow::Sync() {
   if (std::string text = TextShown(); text != text_shown_) {
     text_shown_ = std::move(text);
     RenderText();
-    dirty += kPicture;
+    dirty += kTextLayer;
   }
   if (program_.tocotte.AnimeFrame != frame_shown_) {
     frame_shown_ = program_.tocotte.AnimeFrame;
-    if (const QImage* frame = images_.Find(frame_shown_)) last_frame_ = *frame;
-    dirty += kPicture;
+    if (const QImage* frame = images_.Find(frame_shown_)) {
+      dirty += ChangedArea(last_frame_, *frame).translated(kPicture.topLeft());
+      last_frame_ = *frame;
+    }
   }
   if (std::string clock = ClockShown(); clock != clock_shown_) {
     clock_shown_ = std::move(clock);
@@ -180,7 +187,9 @@ void CharacterWindow::DrawClock(QPainter& painter) {
 
 void CharacterWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintInBands(painter, event->rect(), [&](const QRect& band) { PaintBand(painter, band); });
+  for (const QRect& part : event->region()) {
+    PaintInBands(painter, part, [&](const QRect& band) { PaintBand(painter, band); });
+  }
 }
 
 void CharacterWindow::PaintBand(QPainter& painter, const QRect& dirty) {
@@ -201,8 +210,7 @@ void CharacterWindow::PaintBand(QPainter& painter, const QRect& dirty) {
   if (dirty.intersects(kClock)) DrawClock(painter);
   if (dirty.intersects(kPicture)) {
     if (!last_frame_.isNull()) painter.drawImage(kPicture.topLeft(), last_frame_);
-    painter.drawPixmap(kSpeechArea.translated(kPictureOrigin).topLeft() - QPoint(1, 1),
-                       text_layer_);
+    painter.drawPixmap(kTextLayer.topLeft(), text_layer_);
   }
 }
 

@@ -1,6 +1,11 @@
 #include "platform/read_image.h"
 
+#include <QFile>
 #include <QImageReader>
+#include <QtEndian>
+
+#include <cstdint>
+#include <cstring>
 
 namespace tocotte {
 namespace {
@@ -13,6 +18,56 @@ QByteArray BuiltInFormat(const QString& path) {
     }
   }
   return {};
+}
+
+std::uint32_t Le32(const char* p) {
+  std::uint32_t value;
+  std::memcpy(&value, p, 4);
+  return qFromLittleEndian(value);
+}
+
+std::uint16_t Le16(const char* p) {
+  std::uint16_t value;
+  std::memcpy(&value, p, 2);
+  return qFromLittleEndian(value);
+}
+
+// Her frames are uncompressed 24-bit BMPs, read again each time a gesture begins. Qt's reader
+// takes them a line at a time through its device layer and a pixel at a time after that; this
+// reads the file at once and converts whole rows. Anything else (other depths, palettes,
+// compression, a damaged header) gives a null image and is left to Qt.
+QImage ReadPlainBmp(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  constexpr qsizetype kHeaders = 14 + 40;
+  if (bytes.size() < kHeaders || !bytes.startsWith("BM")) return {};
+  const char* data = bytes.constData();
+  const std::uint32_t offset = Le32(data + 10);
+  const std::uint32_t info_size = Le32(data + 14);
+  const auto width = static_cast<std::int32_t>(Le32(data + 18));
+  const auto height = static_cast<std::int32_t>(Le32(data + 22));
+  const std::uint16_t bits = Le16(data + 28);
+  const std::uint32_t compression = Le32(data + 30);
+  if (info_size < 40 || bits != 24 || compression != 0 || width <= 0 || width > 8192 ||
+      height == 0 || height < -8192 || height > 8192) {
+    return {};
+  }
+  const int rows = height < 0 ? -height : height;
+  const qsizetype stride = (qsizetype(width) * 3 + 3) / 4 * 4;
+  if (offset < kHeaders || offset > bytes.size() || bytes.size() - offset < stride * rows) {
+    return {};
+  }
+  QImage image(width, rows, QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  for (int row = 0; row < rows; ++row) {
+    // Rows are stored bottom-up unless the height is negative.
+    const int y = height < 0 ? row : rows - 1 - row;
+    const auto* in = reinterpret_cast<const std::uint8_t*>(data + offset + row * stride);
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+  }
+  return image;
 }
 
 template <typename Result, typename Read>
@@ -29,6 +84,9 @@ Result ReadWith(const QString& path, Read read) {
 }  // namespace
 
 QImage ReadImage(const QString& path) {
+  if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+    if (QImage image = ReadPlainBmp(path); !image.isNull()) return image;
+  }
   return ReadWith<QImage>(path, [](QImageReader& reader) { return reader.read(); });
 }
 
