@@ -13,6 +13,7 @@
 #include "platform/http_client_curl.h"
 #include "platform/lazy_sound_players.h"
 #include "platform/qt_images.h"
+#include "platform/qt_environment.h"
 #include "platform/qt_ui.h"
 #include "platform/read_image.h"
 #include "platform/quit_signals.h"
@@ -23,12 +24,7 @@
 #include "platform/views.h"
 
 int main(int argc, char** argv) {
-  // The windows are painted by the raster engine; not loading OpenGL keeps the resident
-  // memory of a program that runs all day smaller.
-  if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
-  // Plain image transfers to the X server: shared-memory ones answer every repaint with a
-  // completion event, which would wake the program once more per frame.
-  if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  tocotte::TuneQtForThisProgram();
   QApplication app(argc, argv);
   // A steady text cursor: a blinking one would wake the program twice a second all day
   // whenever the chat window has the focus.

@@ -164,7 +164,8 @@ void CharacterWindow::Sync() {
     clock_shown_ = std::move(clock);
     dirty += kClock;
   }
-  if (!dirty.isEmpty()) update(dirty);
+  // Painted at once rather than at the next turn of the event loop: one wake-up per change.
+  if (!dirty.isEmpty()) repaint(dirty);
 }
 
 void CharacterWindow::DrawClock(QPainter& painter) {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <utility>
 
+#include "platform/qt_environment.h"
+
 namespace tocotte {
 namespace {
 
@@ -36,6 +38,15 @@ int NotFound(const QFileInfo& info) {
 
 bool IsExistingFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
+bool StartDetached(const QString& program, const QStringList& arguments, const QString& folder) {
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments(arguments);
+  process.setWorkingDirectory(folder);
+  process.setProcessEnvironment(EnvironmentForOtherPrograms());
+  return process.startDetached();
+}
+
 }  // namespace
 
 DesktopShell::DesktopShell(std::string opener) : opener_(std::move(opener)) {}
@@ -59,7 +70,7 @@ int DesktopShell::Execute(ShellVerb verb, const std::string& target,
   if (!info.isReadable()) return kAccessDenied;
   if (info.isFile() && info.isExecutable()) {
     const QString run_in = IsExistingFolder(folder) ? folder : info.absolutePath();
-    if (QProcess::startDetached(info.absoluteFilePath(), {}, run_in)) return kShellSuccess;
+    if (StartDetached(info.absoluteFilePath(), {}, run_in)) return kShellSuccess;
     // Files copied from FAT or NTFS media are all marked executable; when the system refuses
     // to run one, it is a document after all.
   }
@@ -70,8 +81,7 @@ int DesktopShell::StartOpener(const QString& argument, const QString& working_fo
   const QString opener = QStandardPaths::findExecutable(QString::fromStdString(opener_));
   if (opener.isEmpty()) return kNoAssociation;
   const QString run_in = IsExistingFolder(working_folder) ? working_folder : QString();
-  return QProcess::startDetached(opener, QStringList{argument}, run_in) ? kShellSuccess
-                                                                        : kOtherFailure;
+  return StartDetached(opener, QStringList{argument}, run_in) ? kShellSuccess : kOtherFailure;
 }
 
 }  // namespace tocotte

@@ -1,6 +1,7 @@
 // DesktopShell against real processes: scripts started directly, and a fake opener that
 // records the arguments it was given.
 #include "platform/desktop_shell.h"
+#include "platform/qt_environment.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -128,6 +129,27 @@ TEST_F(DesktopShellTest, HandsAddressesFoldersAndDocumentsToTheOpener) {
   EXPECT_FALSE(QFileInfo::exists(Path("work/injected")));
   EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("injected")));
   EXPECT_FALSE(QFileInfo::exists(Path("work/ran")));
+}
+
+TEST_F(DesktopShellTest, ProgramsItStartsDoNotInheritItsOwnQtTuning) {
+  // One setting the user made, the others added by the program for itself.
+  qunsetenv("QT_XCB_GL_INTEGRATION");
+  qunsetenv("QT_NO_GLIB");
+  qputenv("QT_XCB_NO_MITSHM", "0");
+  TuneQtForThisProgram();
+  ASSERT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), "none");
+  WriteFile(Path("bin/env-recorder"),
+            "#!/bin/sh\n"
+            "echo \"gl=${QT_XCB_GL_INTEGRATION-unset} shm=${QT_XCB_NO_MITSHM-unset}"
+            " glib=${QT_NO_GLIB-unset}\" > env.tmp && mv env.tmp env\n",
+            kExecutable);
+  EXPECT_GT(DesktopShell("tocotte-test-no-such-opener")
+                .Execute(ShellVerb::kOpen, Utf8(Path("bin/env-recorder")), Utf8(Path("work"))),
+            32);
+  ASSERT_TRUE(WaitForFile(Path("work/env")));
+  QFile recorded(Path("work/env"));
+  ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+  EXPECT_EQ(recorded.readAll(), "gl=unset shm=0 glib=unset\n");
 }
 
 TEST_F(DesktopShellTest, ReportsWhyItCouldNotOpen) {

@@ -1,0 +1,39 @@
+#include "platform/qt_environment.h"
+
+#include <QStringList>
+
+namespace tocotte {
+namespace {
+
+struct Setting {
+  const char* name;
+  const char* value;
+};
+constexpr Setting kSettings[] = {
+    {"QT_XCB_GL_INTEGRATION", "none"},
+    {"QT_XCB_NO_MITSHM", "1"},
+    {"QT_NO_GLIB", "1"},
+};
+
+QStringList& AddedByThisProgram() {
+  static QStringList added;
+  return added;
+}
+
+}  // namespace
+
+void TuneQtForThisProgram() {
+  for (const Setting& setting : kSettings) {
+    if (!qEnvironmentVariableIsEmpty(setting.name)) continue;
+    qputenv(setting.name, setting.value);
+    AddedByThisProgram().append(QString::fromLatin1(setting.name));
+  }
+}
+
+QProcessEnvironment EnvironmentForOtherPrograms() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const QString& name : AddedByThisProgram()) environment.remove(name);
+  return environment;
+}
+
+}  // namespace tocotte
