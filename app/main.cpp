@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QStyleHints>
 #include <QTimer>
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "core/life_cycle.h"
@@ -24,6 +26,10 @@
 #include "platform/views.h"
 
 int main(int argc, char** argv) {
+  // Her frames (about 100 KB each) are read and released with her gestures all day. Given pages
+  // of their own, a released frame's memory goes back to the system at once instead of
+  // staying with the heap.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   tocotte::TuneQtForThisProgram();
   QApplication app(argc, argv);
   // A steady text cursor: a blinking one would wake the program twice a second all day
@@ -78,6 +84,8 @@ int main(int argc, char** argv) {
   // The splash stays up while the main window loads, and goes when she has greeted.
   QTimer::singleShot(20, &app, [&] {
     tocotte::LoadMainWindow(program);
+    // Start-up reads and parses every data file; what it no longer needs goes back now.
+    malloc_trim(0);
     views.character_window().show();
     views.Sync();
     driver.Rearm();
