@@ -24,11 +24,19 @@ std::string FramePath(const Program& program, std::string_view file) {
   return FindAsset(program.folders, std::string(file)).string();
 }
 
+// The path a picture of a loaded set was loaded from.
+const std::string& LoadedPath(Program& program, std::string_view file) {
+  auto& paths = program.animation.frame_paths;
+  auto found = paths.find(file);
+  if (found == paths.end()) found = paths.emplace(file, FramePath(program, file)).first;
+  return found->second;
+}
+
 void LoadSet(Program& program, std::string_view name) {
   if (program.animation.loaded_sets.count(name)) return;
   const FrameSet* set = FindSet(name);
   if (!set) return;
-  for (std::string_view file : set->files) program.ports.images.Load(FramePath(program, file));
+  for (std::string_view file : set->files) program.ports.images.Load(LoadedPath(program, file));
   program.animation.loaded_sets.insert(set->name);
 }
 
@@ -43,7 +51,9 @@ void ReleaseSet(Program& program, std::string_view name) {
           const auto& files = FindSet(other)->files;
           return std::find(files.begin(), files.end(), file) != files.end();
         });
-    if (!shared) program.ports.images.Release(FramePath(program, file));
+    if (shared) continue;
+    program.ports.images.Release(LoadedPath(program, file));
+    animation.frame_paths.erase(file);
   }
 }
 
@@ -74,7 +84,7 @@ void Tick(Program& program, const SequenceDef& def) {
   Step(state, def);
   const FrameSet* set = FindSet(def.set);
   if (set && state.index >= 0 && state.index < static_cast<int>(set->files.size())) {
-    program.tocotte.AnimeFrame = FramePath(program, set->files[state.index]);
+    program.tocotte.AnimeFrame = LoadedPath(program, set->files[state.index]);
   }
   Add16(state.ticks, 1);
   for (const IntervalChange& change : def.changes) {

@@ -22,6 +22,9 @@ struct SequenceState {
 struct Animation {
   std::map<std::string_view, SequenceState> sequences;  // by timer name
   std::set<std::string_view> loaded_sets;
+  // Where each picture of a loaded set was found when the set was loaded: a frame is shown
+  // many times a second during a gesture, without looking for its file again.
+  std::map<std::string_view, std::string> frame_paths;
   // The sets loaded at start-up and kept for the whole run.
   static constexpr std::string_view kPermanentSets[] = {"mabataki", "Warau", "Niko", "Uruuru"};
 };
