@@ -20,14 +20,18 @@ app=$!
 sleep 8  # start-up, greeting and her first gestures
 
 ticks() { awk '{print $14 + $15}' /proc/$app/stat; }
+# The scheduler's own count of time on a CPU, in nanoseconds: the clock ticks above come in
+# steps of 10 ms, coarse for a program that runs well under a millisecond at a time.
+run_ns() { cat /proc/$app/task/*/schedstat | awk '{s += $1} END {printf "%d", s}'; }
 switches() { cat /proc/$app/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}'; }
 hz=$(getconf CLK_TCK)
-t0=$(ticks); s0=$(switches)
+t0=$(ticks); r0=$(run_ns); s0=$(switches)
 sleep "$seconds"
-t1=$(ticks); s1=$(switches)
+t1=$(ticks); r1=$(run_ns); s1=$(switches)
 rss=$(awk '/^VmRSS/ {print $2}' /proc/$app/status)
 threads=$(ls /proc/$app/task | wc -l)
 
-awk -v t=$((t1 - t0)) -v hz="$hz" -v s=$((s1 - s0)) -v sec="$seconds" -v rss="$rss" -v th="$threads" 'BEGIN {
-  printf "idle %d s: CPU %.3f %% of one core, %.2f wake-ups/s over %d threads, RSS %.1f MB\n",
-         sec, 100 * t / hz / sec, s / sec, th, rss / 1024 }'
+awk -v t=$((t1 - t0)) -v hz="$hz" -v r=$((r1 - r0)) -v s=$((s1 - s0)) -v sec="$seconds" \
+    -v rss="$rss" -v th="$threads" 'BEGIN {
+  printf "idle %d s: CPU %.3f %% of one core (scheduler: %.3f %%), %.2f wake-ups/s over %d threads, RSS %.1f MB\n",
+         sec, 100 * t / hz / sec, 100 * r / 1e9 / sec, s / sec, th, rss / 1024 }'

@@ -164,8 +164,7 @@ void CharacterWindow::Sync() {
     clock_shown_ = std::move(clock);
     dirty += kClock;
   }
-  // Painted at once rather than at the next turn of the event loop: one wake-up per change.
-  if (!dirty.isEmpty()) repaint(dirty);
+  if (!dirty.isEmpty()) update(dirty);
 }
 
 void CharacterWindow::DrawClock(QPainter& painter) {

@@ -12,7 +12,6 @@ struct Setting {
 constexpr Setting kSettings[] = {
     {"QT_XCB_GL_INTEGRATION", "none"},
     {"QT_XCB_NO_MITSHM", "1"},
-    {"QT_NO_GLIB", "1"},
 };
 
 QStringList& AddedByThisProgram() {

@@ -4,8 +4,7 @@
 // - no OpenGL integration: the windows are painted by the raster engine, and a program that
 //   runs all day keeps less memory resident;
 // - plain image transfers to the X server: shared-memory ones answer every repaint with a
-//   completion event, which would wake the program once more per frame;
-// - Qt's own event loop rather than GLib's, which does less work at every wake-up.
+//   completion event, which would wake the program once more per frame.
 // A variable the user has set is left as it is. Programs this one starts get the environment
 // without the variables it added, so they run as they would from the desktop.
 

@@ -134,14 +134,13 @@ TEST_F(DesktopShellTest, HandsAddressesFoldersAndDocumentsToTheOpener) {
 TEST_F(DesktopShellTest, ProgramsItStartsDoNotInheritItsOwnQtTuning) {
   // One setting the user made, the others added by the program for itself.
   qunsetenv("QT_XCB_GL_INTEGRATION");
-  qunsetenv("QT_NO_GLIB");
   qputenv("QT_XCB_NO_MITSHM", "0");
   TuneQtForThisProgram();
   ASSERT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), "none");
   WriteFile(Path("bin/env-recorder"),
             "#!/bin/sh\n"
-            "echo \"gl=${QT_XCB_GL_INTEGRATION-unset} shm=${QT_XCB_NO_MITSHM-unset}"
-            " glib=${QT_NO_GLIB-unset}\" > env.tmp && mv env.tmp env\n",
+            "echo \"gl=${QT_XCB_GL_INTEGRATION-unset} shm=${QT_XCB_NO_MITSHM-unset}\""
+            " > env.tmp && mv env.tmp env\n",
             kExecutable);
   EXPECT_GT(DesktopShell("tocotte-test-no-such-opener")
                 .Execute(ShellVerb::kOpen, Utf8(Path("bin/env-recorder")), Utf8(Path("work"))),
@@ -149,7 +148,7 @@ TEST_F(DesktopShellTest, ProgramsItStartsDoNotInheritItsOwnQtTuning) {
   ASSERT_TRUE(WaitForFile(Path("work/env")));
   QFile recorded(Path("work/env"));
   ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
-  EXPECT_EQ(recorded.readAll(), "gl=unset shm=0 glib=unset\n");
+  EXPECT_EQ(recorded.readAll(), "gl=unset shm=0\n");
 }
 
 TEST_F(DesktopShellTest, ReportsWhyItCouldNotOpen) {
