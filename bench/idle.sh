@@ -2,10 +2,13 @@
 # How light the program is while it sits on the desktop: runs build/tocotte under Xvfb with a
 # fresh program folder, lets it settle, then measures for a while (60 s unless told):
 # CPU time from /proc, voluntary context switches of all its threads (its wake-ups), RSS.
-# Usage: bench/idle.sh [build folder] [seconds]
+# Usage: bench/idle.sh [build folder] [seconds] [program]
+# The program is build/tocotte unless told; build/bench/tocotte_reference_window is the
+# yardstick, a bare Qt window that redraws a clock-sized patch once a second.
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-60}
+program=${3:-$build/tocotte}
 command -v Xvfb >/dev/null || { echo "idle.sh: needs Xvfb (apt-get install xvfb)"; exit 2; }
 
 for d in $(seq 80 99); do [ -e /tmp/.X11-unix/X$d ] || break; done
@@ -15,7 +18,7 @@ xvfb=$!
 cleanup() { kill "$app" "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$home"; }
 trap cleanup EXIT
 sleep 1
-DISPLAY=:$d XDG_DATA_HOME=$home "$build/tocotte" >/dev/null 2>&1 &
+DISPLAY=:$d XDG_DATA_HOME=$home "$program" >/dev/null 2>&1 &
 app=$!
 sleep 8  # start-up, greeting and her first gestures
 
