@@ -1,6 +1,6 @@
 #pragma once
-// A scroll bar painted in bands (platform/paint_in_bands.h): a tall one is repainted whenever a
-// line is added to the list it scrolls.
+// A scroll bar painted in bands (platform/paint_in_bands.h): the chat list's bars are repainted
+// whenever a line is added, and the vertical one is as tall as the list.
 
 #include <QScrollBar>
 

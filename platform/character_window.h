@@ -25,7 +25,6 @@ class CharacterWindow : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void PaintBand(QPainter& painter, const QRect& dirty);
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -33,6 +32,7 @@ class CharacterWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void PaintBand(QPainter& painter, const QRect& dirty);
   // What each part of the window shows now; a part repaints only when it changed.
   std::string ChromeShown() const;
   std::string TextShown() const;

@@ -84,7 +84,7 @@ Result ReadWith(const QString& path, Read read) {
 }  // namespace
 
 QImage ReadImage(const QString& path) {
-  if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+  if (BuiltInFormat(path) == "bmp") {
     if (QImage image = ReadPlainBmp(path); !image.isNull()) return image;
   }
   return ReadWith<QImage>(path, [](QImageReader& reader) { return reader.read(); });
