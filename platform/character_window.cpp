@@ -1,6 +1,7 @@
 #include "platform/character_window.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -100,26 +101,22 @@ const QPixmap& CharacterWindow::Asset(const std::string& file) {
   return assets_[file] = pixmap;
 }
 
-std::string CharacterWindow::ChromeShown() const {
-  std::string shown;
-  for (int face : program_.toolbar.face) shown += std::to_string(face);
-  return shown;
-}
-
-std::string CharacterWindow::TextShown() const {
+bool CharacterWindow::TakeTextLook() {
   const Tocotte& t = program_.tocotte;
-  return t.Message + '\n' + t.Messageft + '\n' + t.FName + '\n' + std::to_string(t.FSize) +
-         t.FColor + t.FStyleBold + t.FStyleItalic;
-}
-
-std::string CharacterWindow::ClockShown() const {
-  const Tocotte& t = program_.tocotte;
-  std::string shown;
-  for (Int16 v : {t.clock_hour_hand_x, t.clock_hour_hand_y, t.clock_minute_hand_x,
-                  t.clock_minute_hand_y, t.clock_second_hand_x, t.clock_second_hand_y}) {
-    shown += ',' + std::to_string(v);
+  TextLook& shown = text_shown_;
+  if (shown.message == t.Message && shown.message_front == t.Messageft &&
+      shown.font_name == t.FName && shown.colour == t.FColor && shown.bold == t.FStyleBold &&
+      shown.italic == t.FStyleItalic && shown.font_size == t.FSize) {
+    return false;
   }
-  return shown;
+  shown = {t.Message, t.Messageft, t.FName, t.FColor, t.FStyleBold, t.FStyleItalic, t.FSize};
+  return true;
+}
+
+CharacterWindow::ClockHands CharacterWindow::Hands() const {
+  const Tocotte& t = program_.tocotte;
+  return {t.clock_hour_hand_x,   t.clock_hour_hand_y,   t.clock_minute_hand_x,
+          t.clock_minute_hand_y, t.clock_second_hand_x, t.clock_second_hand_y};
 }
 
 // Her line is laid out once per change and kept as a picture: the frames change far more
@@ -141,15 +138,16 @@ void CharacterWindow::RenderText() {
 
 // Only what changed is repainted: most of the time a frame of hers or the second hand.
 void CharacterWindow::Sync() {
-  const QString caption = QString::fromStdString(program_.tocotte.Caption);
-  if (windowTitle() != caption) setWindowTitle(caption);
+  if (caption_shown_ != program_.tocotte.Caption) {
+    caption_shown_ = program_.tocotte.Caption;
+    setWindowTitle(QString::fromStdString(caption_shown_));
+  }
   QRegion dirty;
-  if (std::string chrome = ChromeShown(); chrome != chrome_shown_) {
-    chrome_shown_ = std::move(chrome);
+  if (faces_shown_ != program_.toolbar.face) {
+    faces_shown_ = program_.toolbar.face;
     dirty += kToolbar;
   }
-  if (std::string text = TextShown(); text != text_shown_) {
-    text_shown_ = std::move(text);
+  if (TakeTextLook()) {
     RenderText();
     dirty += kTextLayer;
   }
@@ -160,26 +158,36 @@ void CharacterWindow::Sync() {
       last_frame_ = *frame;
     }
   }
-  if (std::string clock = ClockShown(); clock != clock_shown_) {
-    clock_shown_ = std::move(clock);
+  if (const ClockHands hands = Hands(); hands != hands_shown_) {
+    hands_shown_ = hands;
     dirty += kClock;
   }
   if (!dirty.isEmpty()) update(dirty);
 }
 
+// The face with the hour and minute hands changes once a minute and is kept as a picture;
+// the second hand is drawn over it, so it never damages the others.
 void CharacterWindow::DrawClock(QPainter& painter) {
   const Tocotte& t = program_.tocotte;
-  painter.drawPixmap(kClock.topLeft(), Asset("tokei.bmp"));
-  painter.setRenderHint(QPainter::Antialiasing, false);
   const QPointF centre = OnClock(-1, 0);
-  painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-  painter.drawPoint(centre);
-  painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
-  painter.drawLine(centre, OnClock(t.clock_hour_hand_x, t.clock_hour_hand_y));
-  painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-  painter.drawLine(centre, OnClock(t.clock_minute_hand_x, t.clock_minute_hand_y));
-  // Drawn last, over the others, so it never damages them.
+  const ClockHands hands = Hands();
+  if (clock_layer_.isNull() || !std::equal(hands.begin(), hands.begin() + 4, layer_hands_.begin())) {
+    layer_hands_ = hands;
+    clock_layer_ = QPixmap(kClock.size());
+    QPainter layer(&clock_layer_);
+    layer.translate(-kClock.topLeft());
+    layer.drawPixmap(kClock.topLeft(), Asset("tokei.bmp"));
+    const QColor ink = palette().color(QPalette::WindowText);
+    layer.setPen(QPen(ink, 1));
+    layer.drawPoint(centre);
+    layer.setPen(QPen(ink, 2));
+    layer.drawLine(centre, OnClock(t.clock_hour_hand_x, t.clock_hour_hand_y));
+    layer.setPen(QPen(ink, 1));
+    layer.drawLine(centre, OnClock(t.clock_minute_hand_x, t.clock_minute_hand_y));
+  }
+  painter.drawPixmap(kClock.topLeft(), clock_layer_);
   if (t.clock_second_hand_x != 999) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(255, 0, 0), 1));
     painter.drawLine(centre, OnClock(t.clock_second_hand_x, t.clock_second_hand_y));
   }

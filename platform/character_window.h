@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,11 +34,20 @@ class CharacterWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // What her line looks like: the words and the font they are drawn in.
+  struct TextLook {
+    std::string message, message_front, font_name, colour, bold, italic;
+    int font_size = 0;
+    bool operator==(const TextLook&) const = default;
+  };
+  using ToolbarFaces = std::array<int, 6>;
+  using ClockHands = std::array<std::int16_t, 6>;
+
   void PaintBand(QPainter& painter, const QRect& dirty);
-  // What each part of the window shows now; a part repaints only when it changed.
-  std::string ChromeShown() const;
-  std::string TextShown() const;
-  std::string ClockShown() const;
+  // Compares what a part shows with the program's state and takes the new state over; a part
+  // repaints only when it changed. Sync runs at every wake, so these build nothing new.
+  bool TakeTextLook();
+  ClockHands Hands() const;
   void RenderText();
   const QPixmap& Asset(const std::string& file);
   void DrawClock(QPainter& painter);
@@ -45,8 +56,13 @@ class CharacterWindow : public QWidget {
   Program& program_;
   const QtImages& images_;
   std::function<void()> after_event_;
-  std::string chrome_shown_, text_shown_, clock_shown_, frame_shown_;
+  std::string caption_shown_, frame_shown_;
+  TextLook text_shown_;
+  ToolbarFaces faces_shown_{};
+  ClockHands hands_shown_{};
   QPixmap text_layer_;
+  QPixmap clock_layer_;  // the face with the hour and minute hands
+  ClockHands layer_hands_{};
   std::map<std::string, QPixmap> assets_;
   QImage last_frame_;  // kept when its set is released: the picture stays
   std::optional<ToolbarButton> pressed_;

@@ -47,7 +47,8 @@ ChatWindowView::ChatWindowView(Program& program, std::function<void()> after_eve
   layout->addWidget(list_);
 
   connect(input_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    OnChatInputTyping(program_, text.toStdString());
+    input_shown_ = text.toStdString();
+    OnChatInputTyping(program_, input_shown_);
   });
   connect(input_, &QLineEdit::returnPressed, this, [this] {
     OnChatInputEnter(program_, input_->text().toStdString());
@@ -75,8 +76,11 @@ bool ChatWindowView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChatWindowView::Sync() {
-  const QString text = QString::fromStdString(program_.chat_monitor.TextInput);
-  if (input_->text() != text) input_->setText(text);
+  // What the user typed is already in the box: setting it again would move the cursor.
+  if (input_shown_ != program_.chat_monitor.TextInput) {
+    input_shown_ = program_.chat_monitor.TextInput;
+    input_->setText(QString::fromStdString(input_shown_));
+  }
   SyncList();
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QLineEdit;
 class QListWidget;
@@ -29,6 +30,7 @@ class ChatWindowView : public QWidget {
   std::function<void()> after_event_;
   QLineEdit* input_;
   QListWidget* list_;
+  std::string input_shown_;
   // What the list widget shows of the model's list.
   std::uint64_t shown_generation_ = 0;
   std::uint64_t shown_trimmed_ = 0;

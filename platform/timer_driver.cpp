@@ -21,6 +21,9 @@ void TimerDriver::Rearm() {
     wake_.stop();
     return;
   }
+  // Most events leave the next due time as it was: the armed timer stays as it is.
+  if (wake_.isActive() && armed_for_ == *due) return;
+  armed_for_ = *due;
   const auto wait = std::clamp<std::int64_t>(*due - clock_.MonotonicMs(), 0, INT32_MAX);
   wake_.start(static_cast<int>(wait));
 }

@@ -27,6 +27,7 @@ class TimerDriver : public QObject {
   const Clock& clock_;
   std::function<void()> after_ticks_;
   QTimer wake_;
+  Millis armed_for_ = 0;  // the board's due time the timer is armed for
 };
 
 }  // namespace tocotte
