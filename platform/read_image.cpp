@@ -6,6 +6,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/frame_memory.h"
 
 namespace tocotte {
 namespace {
@@ -34,15 +38,27 @@ std::uint16_t Le16(const char* p) {
 
 // Her frames are uncompressed 24-bit BMPs, read again each time a gesture begins. Qt's reader
 // takes them a line at a time through its device layer and a pixel at a time after that; this
-// reads the file at once and converts whole rows. Anything else (other depths, palettes,
+// reads the file at once into memory kept for the next file and converts whole rows, into
+// frame memory that remembers what it holds. Anything else (other depths, palettes,
 // compression, a damaged header) gives a null image and is left to Qt.
 QImage ReadPlainBmp(const QString& path) {
+  const std::string local_path = QFile::encodeName(path).toStdString();
+  const FileStamp stamp = StampOf(local_path);
+  if (QImage kept = KeptFrame(local_path, stamp); !kept.isNull()) return kept;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
   constexpr qsizetype kHeaders = 14 + 40;
-  if (bytes.size() < kHeaders || !bytes.startsWith("BM")) return {};
-  const char* data = bytes.constData();
+  const qsizetype file_size = file.size();
+  if (file_size < kHeaders || file_size > (qsizetype(1) << 28)) return {};
+  // Frames go through memory kept for the next one; a larger picture gets its own.
+  constexpr qsizetype kKeptReadBytes = 256 * 1024;
+  thread_local std::vector<char> frame_bytes;
+  std::vector<char> own_bytes;
+  std::vector<char>& bytes = file_size <= kKeptReadBytes ? frame_bytes : own_bytes;
+  bytes.resize(static_cast<std::size_t>(file_size));
+  if (file.read(bytes.data(), file_size) != file_size) return {};
+  const char* data = bytes.data();
+  if (data[0] != 'B' || data[1] != 'M') return {};
   const std::uint32_t offset = Le32(data + 10);
   const std::uint32_t info_size = Le32(data + 14);
   const auto width = static_cast<std::int32_t>(Le32(data + 18));
@@ -55,19 +71,16 @@ QImage ReadPlainBmp(const QString& path) {
   }
   const int rows = height < 0 ? -height : height;
   const qsizetype stride = (qsizetype(width) * 3 + 3) / 4 * 4;
-  if (offset < kHeaders || offset > bytes.size() || bytes.size() - offset < stride * rows) {
-    return {};
-  }
-  QImage image(width, rows, QImage::Format_RGB32);
-  if (image.isNull()) return {};
-  for (int row = 0; row < rows; ++row) {
-    // Rows are stored bottom-up unless the height is negative.
-    const int y = height < 0 ? row : rows - 1 - row;
-    const auto* in = reinterpret_cast<const std::uint8_t*>(data + offset + row * stride);
-    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
-  }
-  return image;
+  if (offset < kHeaders || offset > file_size || file_size - offset < stride * rows) return {};
+  return NewFrame(width, rows, local_path, stamp, [&](unsigned char* pixels, std::ptrdiff_t line) {
+    for (int row = 0; row < rows; ++row) {
+      // Rows are stored bottom-up unless the height is negative.
+      const int y = height < 0 ? row : rows - 1 - row;
+      const auto* in = reinterpret_cast<const std::uint8_t*>(data + offset + row * stride);
+      auto* out = reinterpret_cast<QRgb*>(pixels + y * line);
+      for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+    }
+  });
 }
 
 template <typename Result, typename Read>
