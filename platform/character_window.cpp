@@ -1,12 +1,12 @@
 #include "platform/character_window.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 
 #include "character/chest.h"
 #include "character/clock_click.h"
@@ -171,7 +171,8 @@ void CharacterWindow::DrawClock(QPainter& painter) {
   const Tocotte& t = program_.tocotte;
   const QPointF centre = OnClock(-1, 0);
   const ClockHands hands = Hands();
-  if (clock_layer_.isNull() || !std::equal(hands.begin(), hands.begin() + 4, layer_hands_.begin())) {
+  const auto minute_hands_end = hands.begin() + 4;
+  if (clock_layer_.isNull() || !std::equal(hands.begin(), minute_hands_end, layer_hands_.begin())) {
     layer_hands_ = hands;
     clock_layer_ = QPixmap(kClock.size());
     QPainter layer(&clock_layer_);

@@ -38,7 +38,6 @@ class CharacterWindow : public QWidget {
   struct TextLook {
     std::string message, message_front, font_name, colour, bold, italic;
     int font_size = 0;
-    bool operator==(const TextLook&) const = default;
   };
   using ToolbarFaces = std::array<int, 6>;
   using ClockHands = std::array<std::int16_t, 6>;

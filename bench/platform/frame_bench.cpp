@@ -1,9 +1,14 @@
 // What a frame of hers costs: read from its file when a gesture begins, and the area found
 // that changed from the frame before.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
 
 #include "platform/changed_area.h"
 #include "platform/read_image.h"
@@ -13,8 +18,26 @@ namespace {
 const QString kFrame = QStringLiteral(TOCOTTE_ASSETS_DIR "/mabataki1.bmp");
 const QString kNextFrame = QStringLiteral(TOCOTTE_ASSETS_DIR "/mabataki2.bmp");
 
-void BM_ReadFrame(benchmark::State& state) {
+// The frame was read before and released since: it comes back from the memory it was kept in.
+void BM_ReadFrameReleasedBefore(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(tocotte::ReadImage(kFrame));
+}
+BENCHMARK(BM_ReadFrameReleasedBefore);
+
+// Its file changed since: read and decoded again, into the memory of a released frame.
+void BM_ReadFrame(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString copy = dir.filePath(QStringLiteral("frame.bmp"));
+  QFile::copy(kFrame, copy);
+  const std::filesystem::path file = copy.toStdString();
+  auto modified = std::filesystem::last_write_time(file);
+  for (auto _ : state) {
+    state.PauseTiming();
+    modified += std::chrono::seconds(1);
+    std::filesystem::last_write_time(file, modified);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(tocotte::ReadImage(copy));
+  }
 }
 BENCHMARK(BM_ReadFrame);
 
