@@ -17,6 +17,7 @@ struct alignas(64) Block {
   int width = 0, height = 0;
   std::string path;
   FileStamp stamp;
+  std::chrono::steady_clock::time_point released;
 };
 unsigned char* Pixels(Block* block) { return reinterpret_cast<unsigned char*>(block + 1); }
 
@@ -49,6 +50,7 @@ Kept& KeptBlocks() {
 
 void GiveBack(void* info) {
   auto* block = static_cast<Block*>(info);
+  block->released = std::chrono::steady_clock::now();
   std::vector<Block*> dropped;
   {
     Kept& kept = KeptBlocks();
@@ -126,6 +128,18 @@ QImage NewFrame(int width, int height, const std::string& local_path, const File
   block->stamp = stamp;
   fill(Pixels(block), std::ptrdiff_t(width) * 4);
   return Wrap(block);
+}
+
+void GiveBackFramesReleasedBefore(std::chrono::steady_clock::time_point now) {
+  std::vector<Block*> dropped;
+  {
+    Kept& kept = KeptBlocks();
+    std::lock_guard lock(kept.mutex);
+    while (!kept.blocks.empty() && now - kept.blocks.front()->released > kKeptFor) {
+      dropped.push_back(kept.Take(kept.blocks.begin()));
+    }
+  }
+  for (Block* old : dropped) Free(old);
 }
 
 std::size_t KeptFrameBytes() {

@@ -4,12 +4,14 @@
 // A gesture's frame set is read each time the gesture begins and freed when it ends, and the
 // same few gestures come back all day. Reading the files again (from the disk when the system
 // has dropped them from its cache) and taking fresh pages for every frame cost far more than
-// the drawing. So a released frame's memory is kept, with the file and version it was read
-// from, up to kKeptFrameBytes (a dozen frames: every set but the book's). A frame asked for
-// again while its file is unchanged comes back from it; a new frame reuses the memory of the
-// frame released longest ago. Beyond the cap, memory goes back to the system.
+// the drawing; while she reads, every page turn and blink loads the book's 28 frames again.
+// So a released frame's memory is kept for a while, with the file and version it was read
+// from. A frame asked for again while its file is unchanged comes back from it; a new frame
+// reuses the memory of the frame released longest ago. Beyond the cap, and once a frame has
+// not been asked for again for kKeptFor, its memory goes back to the system.
 
 #include <QImage>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -17,7 +19,8 @@
 
 namespace tocotte {
 
-inline constexpr std::size_t kKeptFrameBytes = 1280 * 1024;
+inline constexpr std::size_t kKeptFrameBytes = 3 << 20;  // the book's set and some
+inline constexpr std::chrono::seconds kKeptFor{20};
 
 // Which version of a file pixels were read from.
 struct FileStamp {
@@ -37,6 +40,8 @@ using FillRows = std::function<void(unsigned char* pixels, std::ptrdiff_t bytes_
 QImage NewFrame(int width, int height, const std::string& local_path, const FileStamp& stamp,
                 const FillRows& fill);
 
+// Gives back the memory of frames released more than kKeptFor before now.
+void GiveBackFramesReleasedBefore(std::chrono::steady_clock::time_point now);
 // Bytes of released frames kept.
 std::size_t KeptFrameBytes();
 

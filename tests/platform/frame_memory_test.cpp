@@ -61,10 +61,24 @@ TEST_F(FrameMemoryTest, AKeptFrameCannotBeChangedThroughAPictureGivenOut) {
   EXPECT_EQ(again.pixelColor(0, 0), QColor(Qt::red));
 }
 
+TEST_F(FrameMemoryTest, GivesBackWhatWasNotAskedForAgainInTime) {
+  const auto now = std::chrono::steady_clock::now();
+  GiveBackFramesReleasedBefore(now + kKeptFor + std::chrono::seconds(1));
+  ASSERT_EQ(KeptFrameBytes(), 0u);
+  const QString path = Path("frame.bmp");
+  ASSERT_TRUE(Write(path, Qt::red));
+  ASSERT_FALSE(ReadImage(path).isNull());
+  EXPECT_GT(KeptFrameBytes(), 0u);
+  GiveBackFramesReleasedBefore(now + kKeptFor - std::chrono::seconds(1));
+  EXPECT_GT(KeptFrameBytes(), 0u) << "given back too early";
+  GiveBackFramesReleasedBefore(now + kKeptFor + std::chrono::seconds(1));
+  EXPECT_EQ(KeptFrameBytes(), 0u);
+}
+
 TEST_F(FrameMemoryTest, KeepsNoMoreThanItsCap) {
-  // 160 × 160 frames of 100 KB: twenty released together are more than the cap.
+  // 160 × 160 frames of 100 KB: forty released together are more than the cap.
   std::vector<QImage> frames;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 40; ++i) {
     const QString path = Path(QStringLiteral("frame%1.bmp").arg(i));
     ASSERT_TRUE(Write(path, QColor(i, i, i), 160));
     frames.push_back(ReadImage(path));
@@ -74,10 +88,10 @@ TEST_F(FrameMemoryTest, KeepsNoMoreThanItsCap) {
   EXPECT_LE(KeptFrameBytes(), kKeptFrameBytes);
   EXPECT_GT(KeptFrameBytes(), kKeptFrameBytes / 2);
   // The most recently released are the ones kept.
-  const auto modified = std::filesystem::last_write_time(Path("frame19.bmp").toStdString());
-  ASSERT_TRUE(Write(Path("frame19.bmp"), Qt::white, 160));
-  std::filesystem::last_write_time(Path("frame19.bmp").toStdString(), modified);
-  EXPECT_EQ(ReadImage(Path("frame19.bmp")).pixelColor(0, 0), QColor(19, 19, 19));
+  const auto modified = std::filesystem::last_write_time(Path("frame39.bmp").toStdString());
+  ASSERT_TRUE(Write(Path("frame39.bmp"), Qt::white, 160));
+  std::filesystem::last_write_time(Path("frame39.bmp").toStdString(), modified);
+  EXPECT_EQ(ReadImage(Path("frame39.bmp")).pixelColor(0, 0), QColor(39, 39, 39));
 
   // A picture larger than the cap is not kept, and what was kept stays.
   const std::size_t before = KeptFrameBytes();
