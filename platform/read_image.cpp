@@ -38,9 +38,9 @@ std::uint16_t Le16(const char* p) {
 
 // Her frames are uncompressed 24-bit BMPs, read again each time a gesture begins. Qt's reader
 // takes them a line at a time through its device layer and a pixel at a time after that; this
-// reads the file at once into memory kept for the next file and converts whole rows, into
-// frame memory that remembers what it holds. Anything else (other depths, palettes,
-// compression, a damaged header) gives a null image and is left to Qt.
+// reads the file at once and converts whole rows into frame memory, which gives the frame back
+// unread when it was released lately and its file is unchanged. Anything else (other depths,
+// palettes, compression, a damaged header) gives a null image and is left to Qt.
 QImage ReadPlainBmp(const QString& path) {
   const std::string local_path = QFile::encodeName(path).toStdString();
   const FileStamp stamp = StampOf(local_path);
