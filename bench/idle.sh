@@ -18,7 +18,7 @@ xvfb=$!
 cleanup() { kill "$app" "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$home"; }
 trap cleanup EXIT
 sleep 1
-DISPLAY=:$d XDG_DATA_HOME=$home "$program" >/dev/null 2>&1 &
+DISPLAY=:$d XDG_DATA_HOME=$home TOCOTTE_RANDOM_SEED=${TOCOTTE_RANDOM_SEED:-} "$program" >/dev/null 2>&1 &
 app=$!
 sleep 8  # start-up, greeting and her first gestures
 

@@ -162,7 +162,9 @@ void CharacterWindow::Sync() {
     hands_shown_ = hands;
     dirty += kClock;
   }
-  if (!dirty.isEmpty()) update(dirty);
+  // Painted at once rather than through a posted update: most wakes of the program are for
+  // this one change, and a posted event would wake the loop a second time to paint it.
+  if (!dirty.isEmpty()) repaint(dirty);
 }
 
 // The face with the hour and minute hands changes once a minute and is kept as a picture;

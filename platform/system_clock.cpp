@@ -1,6 +1,7 @@
 #include "platform/system_clock.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 
 namespace tocotte {
@@ -30,6 +31,10 @@ std::int64_t SystemClock::MonotonicMs() const {
 }
 
 SeededRandom::SeededRandom(const Clock& clock) {
+  if (const char* fixed = std::getenv("TOCOTTE_RANDOM_SEED"); fixed && *fixed) {
+    engine_.seed(static_cast<std::mt19937::result_type>(std::strtoul(fixed, nullptr, 10)));
+    return;
+  }
   const LocalDateTime t = clock.Now();
   std::seed_seq seed{t.year, t.month, t.day, t.hour, t.minute, t.second, t.millisecond,
                      static_cast<int>(clock.MonotonicMs() & 0x7fffffff)};

@@ -14,7 +14,8 @@ class SystemClock : public Clock {
   std::int64_t MonotonicMs() const override;
 };
 
-// std::mt19937 seeded from the clock at start-up.
+// std::mt19937 seeded from the clock at start-up, or from TOCOTTE_RANDOM_SEED when that is
+// set, so that two builds measured side by side make the same choices.
 class SeededRandom : public Random {
  public:
   explicit SeededRandom(const Clock& clock);
