@@ -64,14 +64,28 @@ void InstallClockFace(Program& program) {
   Timer timer = program.timers.Add("TokeinoHari", 200, [&program] { OnTokeinoHari(program); });
   // The hands move only when the second shown is no longer the current one (or the window
   // asked for a redraw); until the next whole second a tick changes nothing.
-  timer.SetQuietUntil([&program](Millis now) -> std::optional<Millis> {
+  // The hint is asked several times at every wake; the local time is read once per second
+  // shown, and in between the next whole second is kept on the monotonic clock.
+  struct NextSecond {
+    Millis at = 0;
+    Int16 second = -1, minute = -1, hour = -1;
+  };
+  timer.SetQuietUntil([&program, next = NextSecond{}](Millis now) mutable -> std::optional<Millis> {
     const Tocotte& t = program.tocotte;
+    if (t.NowTocotteWindowState == 10) return now;
+    if (now < next.at && next.second == t.clock_last_second &&
+        next.minute == t.clock_last_minute && next.hour == t.clock_last_hour) {
+      return next.at;
+    }
     const LocalDateTime wall = program.ports.clock.Now();
-    if (t.NowTocotteWindowState == 10 || wall.second != t.clock_last_second ||
-        wall.minute != t.clock_last_minute || wall.hour != t.clock_last_hour) {
+    if (wall.second != t.clock_last_second || wall.minute != t.clock_last_minute ||
+        wall.hour != t.clock_last_hour) {
       return now;
     }
-    return now + (1000 - wall.millisecond);
+    // Both clocks read together: now may be from before a long tick of another timer.
+    next = {program.ports.clock.MonotonicMs() + (1000 - wall.millisecond), t.clock_last_second,
+            t.clock_last_minute, t.clock_last_hour};
+    return next.at;
   });
 }
 

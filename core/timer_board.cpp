@@ -84,7 +84,8 @@ void TimerBoard::RunDue() {
   const Millis now = Now();
   running_ = true;
   // Timers already run in this call; a handler may enable others that then wait their turn.
-  std::vector<bool> ran(timers_.size(), false);
+  std::vector<bool>& ran = ran_;
+  ran.assign(timers_.size(), false);
   for (;;) {
     int pick = -1;
     for (std::size_t i = 0; i < timers_.size(); ++i) {

@@ -121,6 +121,7 @@ class TimerBoard {
   std::vector<Entry> timers_;
   std::function<void()> listener_;
   bool running_ = false;
+  std::vector<bool> ran_;  // which timers RunDue has run, kept to spare an allocation a wake
 };
 
 }  // namespace tocotte

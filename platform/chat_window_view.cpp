@@ -86,6 +86,10 @@ void ChatWindowView::Sync() {
 
 void ChatWindowView::SyncList() {
   ChatMonitor& chat = program_.chat_monitor;
+  if (shown_generation_ == chat.list_generation && shown_trimmed_ == chat.trimmed_lines &&
+      shown_lines_ == chat.Henzi.size() && !chat.scroll_to_end) {
+    return;
+  }
   if (shown_generation_ != chat.list_generation || chat.trimmed_lines < shown_trimmed_) {
     list_->clear();
     shown_generation_ = chat.list_generation;
@@ -99,6 +103,7 @@ void ChatWindowView::SyncList() {
   for (std::size_t i = static_cast<std::size_t>(list_->count()); i < chat.Henzi.size(); ++i) {
     list_->addItem(QString::fromStdString(chat.Henzi[i]));
   }
+  shown_lines_ = chat.Henzi.size();
   if (chat.scroll_to_end) {
     list_->scrollToBottom();
     chat.scroll_to_end = false;

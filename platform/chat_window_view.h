@@ -34,6 +34,7 @@ class ChatWindowView : public QWidget {
   // What the list widget shows of the model's list.
   std::uint64_t shown_generation_ = 0;
   std::uint64_t shown_trimmed_ = 0;
+  std::size_t shown_lines_ = 0;
 };
 
 }  // namespace tocotte

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -34,12 +36,25 @@ struct Kept {
   std::mutex mutex;
   std::vector<Block*> blocks;  // the longest released first
   std::size_t bytes = 0;
+  // When the longest released block was released; read without the lock at every wake of
+  // the program, which then has nothing to give back nearly always.
+  std::atomic<std::chrono::steady_clock::rep> oldest_release{kNoneKept};
+  static constexpr auto kNoneKept = std::numeric_limits<std::chrono::steady_clock::rep>::max();
 
   Block* Take(std::vector<Block*>::iterator it) {
     Block* block = *it;
     blocks.erase(it);
     bytes -= block->pixel_bytes;
+    NoteOldest();
     return block;
+  }
+  void Add(Block* block) {
+    blocks.push_back(block);
+    bytes += block->pixel_bytes;
+    NoteOldest();
+  }
+  void NoteOldest() {
+    oldest_release = blocks.empty() ? kNoneKept : blocks.front()->released.time_since_epoch().count();
   }
 };
 // Never destroyed: a frame may outlive static destruction.
@@ -61,8 +76,7 @@ void GiveBack(void* info) {
       while (kept.bytes + block->pixel_bytes > kKeptFrameBytes) {
         dropped.push_back(kept.Take(kept.blocks.begin()));
       }
-      kept.blocks.push_back(block);
-      kept.bytes += block->pixel_bytes;
+      kept.Add(block);
     }
   }
   for (Block* old : dropped) Free(old);
@@ -131,9 +145,14 @@ QImage NewFrame(int width, int height, const std::string& local_path, const File
 }
 
 void GiveBackFramesReleasedBefore(std::chrono::steady_clock::time_point now) {
+  Kept& kept = KeptBlocks();
+  const auto oldest = kept.oldest_release.load(std::memory_order_relaxed);
+  if (oldest == Kept::kNoneKept || now.time_since_epoch().count() - oldest <=
+                                       std::chrono::steady_clock::duration(kKeptFor).count()) {
+    return;
+  }
   std::vector<Block*> dropped;
   {
-    Kept& kept = KeptBlocks();
     std::lock_guard lock(kept.mutex);
     while (!kept.blocks.empty() && now - kept.blocks.front()->released > kKeptFor) {
       dropped.push_back(kept.Take(kept.blocks.begin()));

@@ -224,5 +224,22 @@ TEST(ClockFace, TheSecondHandMovesOncePerSecondAndARepaintRedrawsAll) {
   EXPECT_EQ(ClockToolTip(h.program()), "ぺみるちゃんコール設定　なし");
 }
 
+TEST(ClockFace, WakesOncePerSecondAndFollowsTheSystemClockWhenItIsSet) {
+  Harness h("2026-12-12 10:00:00");
+  h.StartQuietly();
+  const Tocotte& t = h.program().tocotte;
+  int wakes = 0;
+  h.after_ticks = [&] { ++wakes; };
+  h.Advance(10'000);
+  EXPECT_EQ(wakes, 10);
+
+  h.clock.SetLocalTime(ParseDateTime("2026-12-12 15:45:30"));
+  h.Advance(1000);
+  EXPECT_EQ((ClockPoint{t.clock_hour_hand_x, t.clock_hour_hand_y}), HourHandEnd(15, 45));
+  EXPECT_EQ((ClockPoint{t.clock_minute_hand_x, t.clock_minute_hand_y}), MinuteHandEnd(45));
+  EXPECT_EQ((ClockPoint{t.clock_second_hand_x, t.clock_second_hand_y}),
+            SecondHandEnd(h.clock.Now().second));
+}
+
 }  // namespace
 }  // namespace tocotte::testing

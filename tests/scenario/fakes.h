@@ -25,6 +25,11 @@ class FakeClock : public Clock {
     now_ = AddMilliseconds(now_, ms);
     monotonic_ += ms;
   }
+  // The user sets the system clock: the local time jumps, the monotonic time goes on.
+  void SetLocalTime(LocalDateTime to) {
+    now_ = to;
+    now_.weekday = WeekdayOf(now_.year, now_.month, now_.day);
+  }
 
  private:
   LocalDateTime now_;
