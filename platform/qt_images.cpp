@@ -11,16 +11,7 @@
 
 namespace tocotte {
 
-bool QtImages::Load(const std::string& path) {
-  if (images_.contains(path)) return true;
-  const QImage image = ReadImage(QString::fromStdString(path));
-  if (image.isNull()) return false;
-  // In the screen's own format a picture is drawn as it is, not converted at every frame.
-  const QImage::Format format =
-      image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-  images_.emplace(path, image.convertToFormat(format));
-  return true;
-}
+void QtImages::Load(const std::string& path) { images_.try_emplace(path); }
 
 void QtImages::Release(const std::string& path) { images_.erase(path); }
 
@@ -36,7 +27,17 @@ ImageSize QtImages::SizeOf(const std::string& path) const {
 
 const QImage* QtImages::Find(const std::string& path) const {
   const auto it = images_.find(path);
-  return it == images_.end() ? nullptr : &it->second;
+  if (it == images_.end()) return nullptr;
+  Wanted& wanted = it->second;
+  if (!wanted.read) {
+    wanted.read = true;
+    const QImage image = ReadImage(QString::fromStdString(path));
+    // In the screen's own format a picture is drawn as it is, not converted at every frame.
+    const QImage::Format format =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (!image.isNull()) wanted.image = image.convertToFormat(format);
+  }
+  return wanted.image.isNull() ? nullptr : &wanted.image;
 }
 
 bool QtImages::SaveAssociatedIcon(const std::string& file_path, const std::string& bmp_path) {

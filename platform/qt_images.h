@@ -1,5 +1,6 @@
 #pragma once
-// The image port on QImage: pictures kept by path from Load until Release.
+// The image port on QImage: pictures kept by path from Load until Release, each read from
+// its file when it is first drawn or measured.
 
 #include <QImage>
 #include <string>
@@ -11,18 +12,23 @@ namespace tocotte {
 
 class QtImages : public Images {
  public:
-  bool Load(const std::string& path) override;
+  void Load(const std::string& path) override;
   void Release(const std::string& path) override;
   bool IsLoaded(const std::string& path) const override;
   ImageSize SizeOf(const std::string& path) const override;
   bool SaveAssociatedIcon(const std::string& file_path, const std::string& bmp_path) override;
 
-  // For the views that draw the pictures; null when the path is not loaded. The pointer is
-  // good until that path is released.
+  // For the views that draw the pictures; null when the path is not loaded or is not a
+  // picture. The pointer is good until that path is released.
   const QImage* Find(const std::string& path) const;
 
  private:
-  std::unordered_map<std::string, QImage> images_;
+  struct Wanted {
+    QImage image;       // null until read, and when the file is not a picture
+    bool read = false;  // read once per load: a broken file is not tried at every frame
+  };
+  // Reading on first use changes no picture the port shows, so Find stays a look-up.
+  mutable std::unordered_map<std::string, Wanted> images_;
 };
 
 }  // namespace tocotte

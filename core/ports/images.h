@@ -16,8 +16,9 @@ struct ImageSize {
 class Images {
  public:
   virtual ~Images() = default;
-  // Loads (or keeps) the picture; false when the file is missing or not a picture.
-  virtual bool Load(const std::string& path) = 0;
+  // The picture is wanted from now until Release. It may be read from its file only when it
+  // is first drawn or measured: a set of frames is loaded whole, but a gesture shows a few.
+  virtual void Load(const std::string& path) = 0;
   virtual void Release(const std::string& path) = 0;
   virtual bool IsLoaded(const std::string& path) const = 0;
   virtual ImageSize SizeOf(const std::string& path) const = 0;

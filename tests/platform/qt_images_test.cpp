@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include "platform/frame_memory.h"
+
 namespace tocotte {
 namespace {
 
@@ -33,7 +35,7 @@ TEST_F(QtImagesTest, LoadsKeepsAndReleasesPictures) {
     EXPECT_EQ(images_.SizeOf(path).width, 7);
     EXPECT_FALSE(images_.IsLoaded(path));
 
-    ASSERT_TRUE(images_.Load(path));
+    images_.Load(path);
     EXPECT_TRUE(images_.IsLoaded(path));
     ASSERT_NE(images_.Find(path), nullptr);
     EXPECT_EQ(images_.Find(path)->pixelColor(3, 2), QColor(0x20, 0x40, 0x60));
@@ -46,15 +48,36 @@ TEST_F(QtImagesTest, LoadsKeepsAndReleasesPictures) {
   }
 }
 
-TEST_F(QtImagesTest, RefusesWhatIsNotAPicture) {
+// A set of frames is loaded whole while a gesture shows only a few of them: the others are
+// never read, so they cost neither the reading nor memory.
+TEST_F(QtImagesTest, APictureIsReadWhenFirstDrawn) {
+  const std::string shown = Path("shown.bmp"), unseen = Path("unseen.bmp");
+  QImage picture(7, 5, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(QString::fromStdString(shown)));
+  ASSERT_TRUE(picture.save(QString::fromStdString(unseen)));
+  images_.Load(shown);
+  images_.Load(unseen);
+
+  picture.fill(Qt::blue);  // replaced after the load, before it is drawn
+  ASSERT_TRUE(picture.save(QString::fromStdString(shown)));
+  ASSERT_NE(images_.Find(shown), nullptr);
+  EXPECT_EQ(images_.Find(shown)->pixelColor(3, 2), QColor(Qt::blue));
+
+  const std::size_t kept_before = KeptFrameBytes();
+  images_.Release(shown);
+  images_.Release(unseen);
+  EXPECT_EQ(KeptFrameBytes() - kept_before, 7u * 5u * 4u) << "only the drawn frame was read";
+}
+
+TEST_F(QtImagesTest, WhatIsNotAPictureShowsNothing) {
   QFile text(QString::fromStdString(Path("notes.png")));
   ASSERT_TRUE(text.open(QIODevice::WriteOnly));
   text.write("not a picture at all");
   text.close();
   for (const std::string& path : {Path("notes.png"), Path("missing.bmp")}) {
     SCOPED_TRACE(path);
-    EXPECT_FALSE(images_.Load(path));
-    EXPECT_FALSE(images_.IsLoaded(path));
+    images_.Load(path);
     EXPECT_EQ(images_.Find(path), nullptr);
     EXPECT_EQ(images_.SizeOf(path).width, 0);
     EXPECT_EQ(images_.SizeOf(path).height, 0);

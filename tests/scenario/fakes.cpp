@@ -95,10 +95,8 @@ int RecordingUi::SetTopMost(const std::string& window, bool on_top) {
   return 1;
 }
 
-bool RecordingImages::Load(const std::string& path) {
-  if (!std::filesystem::exists(path)) return false;
-  loaded.insert(path);
-  return true;
+void RecordingImages::Load(const std::string& path) {
+  if (std::filesystem::exists(path)) loaded.insert(path);
 }
 
 ImageSize RecordingImages::SizeOf(const std::string& path) const {

@@ -123,7 +123,7 @@ class RecordingUi : public Ui {
 
 class RecordingImages : public Images {
  public:
-  bool Load(const std::string& path) override;
+  void Load(const std::string& path) override;
   void Release(const std::string& path) override { loaded.erase(path); }
   bool IsLoaded(const std::string& path) const override { return loaded.count(path) > 0; }
   ImageSize SizeOf(const std::string& path) const override;
