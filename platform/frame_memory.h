@@ -1,10 +1,10 @@
 #pragma once
 // Memory for the pixels of her frames, kept a while after they are released.
 //
-// A gesture's frame set is read each time the gesture begins and freed when it ends, and the
-// same few gestures come back all day. Reading the files again (from the disk when the system
-// has dropped them from its cache) and taking fresh pages for every frame cost far more than
-// the drawing; while she reads, every page turn and blink loads the book's 28 frames again.
+// A gesture's frames are read as it shows them and freed when it ends, and the same few
+// gestures come back all day: while she reads, every page turn and every blink over the book
+// shows its frames anew. Reading the files again (from the disk when the system has dropped
+// them from its cache) and taking fresh pages for every frame cost far more than the drawing.
 // So a released frame's memory is kept for a while, with the file and version it was read
 // from. A frame asked for again while its file is unchanged comes back from it; a new frame
 // reuses the memory of the frame released longest ago. Beyond the cap, and once a frame has
@@ -19,7 +19,8 @@
 
 namespace tocotte {
 
-inline constexpr std::size_t kKeptFrameBytes = 3 << 20;  // the book's set and some
+// About a dozen of her frames: a page turn and a blink over the book, and a gesture besides.
+inline constexpr std::size_t kKeptFrameBytes = 1280 << 10;
 inline constexpr std::chrono::seconds kKeptFor{20};
 
 // Which version of a file pixels were read from.
