@@ -5,6 +5,8 @@
 # Usage: bench/idle.sh [build folder] [seconds] [program]
 # The program is build/tocotte unless told; build/bench/tocotte_reference_window is the
 # yardstick, a bare Qt window that redraws a clock-sized patch once a second.
+# TOCOTTE_RANDOM_SEED=n fixes her random choices, so two builds measured side by side begin
+# with the same gestures (timing still lets them drift apart over a long run).
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-60}
