@@ -54,7 +54,8 @@ struct Kept {
     NoteOldest();
   }
   void NoteOldest() {
-    oldest_release = blocks.empty() ? kNoneKept : blocks.front()->released.time_since_epoch().count();
+    oldest_release =
+        blocks.empty() ? kNoneKept : blocks.front()->released.time_since_epoch().count();
   }
 };
 // Never destroyed: a frame may outlive static destruction.
