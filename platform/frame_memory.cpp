@@ -1,11 +1,13 @@
 #include "platform/frame_memory.h"
 
+#include <lz4.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
+#include <climits>
 #include <cstdlib>
-#include <limits>
+#include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -19,88 +21,116 @@ struct alignas(64) Block {
   int width = 0, height = 0;
   std::string path;
   FileStamp stamp;
-  std::chrono::steady_clock::time_point released;
 };
 unsigned char* Pixels(Block* block) { return reinterpret_cast<unsigned char*>(block + 1); }
-
-std::size_t PixelBytes(int width, int height) {
-  return static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height);
-}
 
 void Free(Block* block) {
   block->~Block();
   std::free(block);
 }
 
+// A released frame, packed.
+struct Copy {
+  std::string path;
+  FileStamp stamp;
+  int width = 0, height = 0;
+  std::unique_ptr<char[]> bytes;
+  int size = 0;
+};
+
+// The memory of a couple of released frames is kept for the next ones: fresh pages for every
+// frame would each be faulted in and cleared. A larger picture's memory goes back at once.
+constexpr std::size_t kSpareBlocks = 2;
+constexpr std::size_t kSpareBlockBytes = 256 << 10;
+
 struct Kept {
   std::mutex mutex;
-  std::vector<Block*> blocks;  // the longest released first
+  std::vector<Copy> copies;  // the one used longest ago first
   std::size_t bytes = 0;
-  // When the longest released block was released; read without the lock at every wake of
-  // the program, which then has nothing to give back nearly always.
-  std::atomic<std::chrono::steady_clock::rep> oldest_release{kNoneKept};
-  static constexpr auto kNoneKept = std::numeric_limits<std::chrono::steady_clock::rep>::max();
+  std::vector<Block*> spare;
 
-  Block* Take(std::vector<Block*>::iterator it) {
-    Block* block = *it;
-    blocks.erase(it);
-    bytes -= block->pixel_bytes;
-    NoteOldest();
+  std::vector<Copy>::iterator Find(const std::string& path) {
+    return std::find_if(copies.begin(), copies.end(),
+                        [&](const Copy& copy) { return copy.path == path; });
+  }
+  void Drop(std::vector<Copy>::iterator it) {
+    bytes -= static_cast<std::size_t>(it->size);
+    copies.erase(it);
+  }
+  void Add(Copy copy) {
+    if (auto old = Find(copy.path); old != copies.end()) Drop(old);
+    bytes += static_cast<std::size_t>(copy.size);
+    copies.push_back(std::move(copy));
+    while (bytes > kKeptFrameBytes) Drop(copies.begin());
+  }
+  // Memory for a frame of that many pixel bytes: a spare block of the same size, or new.
+  Block* TakeBlock(std::size_t pixel_bytes) {
+    const auto same = std::find_if(spare.begin(), spare.end(), [&](Block* block) {
+      return block->pixel_bytes == pixel_bytes;
+    });
+    if (same != spare.end()) {
+      Block* block = *same;
+      spare.erase(same);
+      return block;
+    }
+    const std::size_t size = (sizeof(Block) + pixel_bytes + alignof(Block) - 1) /
+                             alignof(Block) * alignof(Block);
+    void* memory = std::aligned_alloc(alignof(Block), size);
+    if (memory == nullptr) return nullptr;
+    Block* block = new (memory) Block;
+    block->pixel_bytes = pixel_bytes;
     return block;
   }
-  void Add(Block* block) {
-    blocks.push_back(block);
-    bytes += block->pixel_bytes;
-    NoteOldest();
-  }
-  void NoteOldest() {
-    oldest_release =
-        blocks.empty() ? kNoneKept : blocks.front()->released.time_since_epoch().count();
+  // Keeps the block's memory as a spare, or hands back the one it replaces to be freed.
+  Block* Spare(Block* block) {
+    if (block->pixel_bytes > kSpareBlockBytes) return block;
+    spare.insert(spare.begin(), block);
+    if (spare.size() <= kSpareBlocks) return nullptr;
+    Block* oldest = spare.back();
+    spare.pop_back();
+    return oldest;
   }
 };
 // Never destroyed: a frame may outlive static destruction.
-Kept& KeptBlocks() {
+Kept& KeptCopies() {
   static Kept* kept = new Kept;
   return *kept;
 }
 
-void GiveBack(void* info) {
-  auto* block = static_cast<Block*>(info);
-  block->released = std::chrono::steady_clock::now();
-  std::vector<Block*> dropped;
-  {
-    Kept& kept = KeptBlocks();
-    std::lock_guard lock(kept.mutex);
-    if (block->pixel_bytes > kKeptFrameBytes) {
-      dropped.push_back(block);
-    } else {
-      while (kept.bytes + block->pixel_bytes > kKeptFrameBytes) {
-        dropped.push_back(kept.Take(kept.blocks.begin()));
-      }
-      kept.Add(block);
-    }
-  }
-  for (Block* old : dropped) Free(old);
+Copy Pack(Block* block) {
+  Copy copy{block->path, block->stamp, block->width, block->height, nullptr, 0};
+  if (block->pixel_bytes > INT_MAX || block->pixel_bytes > kKeptFrameBytes * 16) return copy;
+  const int pixel_bytes = static_cast<int>(block->pixel_bytes);
+  const auto scratch = std::make_unique<char[]>(LZ4_compressBound(pixel_bytes));
+  const int size = LZ4_compress_default(reinterpret_cast<const char*>(Pixels(block)),
+                                        scratch.get(), pixel_bytes,
+                                        LZ4_compressBound(pixel_bytes));
+  if (size <= 0 || static_cast<std::size_t>(size) > kKeptFrameBytes) return copy;
+  copy.bytes = std::make_unique<char[]>(size);
+  std::memcpy(copy.bytes.get(), scratch.get(), size);
+  copy.size = size;
+  return copy;
 }
 
-// Memory for a frame of that size: the longest released one of the same size, or new.
-Block* BlockFor(int width, int height) {
-  const std::size_t pixel_bytes = PixelBytes(width, height);
-  {
-    Kept& kept = KeptBlocks();
+// QImage's cleanup: the frame is no longer shown anywhere.
+void GiveBack(void* info) {
+  auto* block = static_cast<Block*>(info);
+  Kept& kept = KeptCopies();
+  bool pack = block->stamp.size >= 0;
+  if (pack) {
     std::lock_guard lock(kept.mutex);
-    const auto same = std::find_if(kept.blocks.begin(), kept.blocks.end(), [&](Block* block) {
-      return block->pixel_bytes == pixel_bytes;
-    });
-    if (same != kept.blocks.end()) return kept.Take(same);
+    const auto found = kept.Find(block->path);
+    pack = found == kept.copies.end() || found->stamp != block->stamp;
   }
-  const std::size_t size = (sizeof(Block) + pixel_bytes + alignof(Block) - 1) / alignof(Block) *
-                           alignof(Block);
-  void* memory = std::aligned_alloc(alignof(Block), size);
-  if (memory == nullptr) return nullptr;
-  Block* block = new (memory) Block;
-  block->pixel_bytes = pixel_bytes;
-  return block;
+  Copy copy;
+  if (pack) copy = Pack(block);  // outside the lock: a frame takes a while to pack
+  Block* dropped = nullptr;
+  {
+    std::lock_guard lock(kept.mutex);
+    if (copy.bytes) kept.Add(std::move(copy));
+    dropped = kept.Spare(block);
+  }
+  if (dropped != nullptr) Free(dropped);
 }
 
 QImage Wrap(Block* block) {
@@ -119,23 +149,42 @@ FileStamp StampOf(const std::string& local_path) {
 
 QImage KeptFrame(const std::string& local_path, const FileStamp& stamp) {
   if (stamp.size < 0) return {};
-  Block* block = nullptr;
-  {
-    Kept& kept = KeptBlocks();
-    std::lock_guard lock(kept.mutex);
-    const auto found = std::find_if(kept.blocks.begin(), kept.blocks.end(), [&](Block* b) {
-      return b->path == local_path && b->stamp == stamp;
-    });
-    if (found == kept.blocks.end()) return {};
-    block = kept.Take(found);
+  Kept& kept = KeptCopies();
+  std::lock_guard lock(kept.mutex);
+  auto found = kept.Find(local_path);
+  if (found == kept.copies.end()) return {};
+  if (found->stamp != stamp) {  // the file was changed since
+    kept.Drop(found);
+    return {};
   }
+  // Used now: it is the last to go.
+  std::rotate(found, found + 1, kept.copies.end());
+  Copy& copy = kept.copies.back();
+  const std::size_t pixel_bytes = std::size_t(copy.width) * 4 * std::size_t(copy.height);
+  Block* block = kept.TakeBlock(pixel_bytes);
+  if (block == nullptr) return {};
+  if (LZ4_decompress_safe(copy.bytes.get(), reinterpret_cast<char*>(Pixels(block)), copy.size,
+                          static_cast<int>(pixel_bytes)) != static_cast<int>(pixel_bytes)) {
+    kept.Drop(kept.copies.end() - 1);
+    if (Block* dropped = kept.Spare(block)) Free(dropped);
+    return {};
+  }
+  block->width = copy.width;
+  block->height = copy.height;
+  block->path = local_path;
+  block->stamp = stamp;
   return Wrap(block);
 }
 
 QImage NewFrame(int width, int height, const std::string& local_path, const FileStamp& stamp,
                 const FillRows& fill) {
   if (width <= 0 || height <= 0) return {};
-  Block* block = BlockFor(width, height);
+  Block* block = nullptr;
+  {
+    Kept& kept = KeptCopies();
+    std::lock_guard lock(kept.mutex);
+    block = kept.TakeBlock(std::size_t(width) * 4 * std::size_t(height));
+  }
   if (block == nullptr) return {};
   block->width = width;
   block->height = height;
@@ -145,25 +194,8 @@ QImage NewFrame(int width, int height, const std::string& local_path, const File
   return Wrap(block);
 }
 
-void GiveBackFramesReleasedBefore(std::chrono::steady_clock::time_point now) {
-  Kept& kept = KeptBlocks();
-  const auto oldest = kept.oldest_release.load(std::memory_order_relaxed);
-  if (oldest == Kept::kNoneKept || now.time_since_epoch().count() - oldest <=
-                                       std::chrono::steady_clock::duration(kKeptFor).count()) {
-    return;
-  }
-  std::vector<Block*> dropped;
-  {
-    std::lock_guard lock(kept.mutex);
-    while (!kept.blocks.empty() && now - kept.blocks.front()->released > kKeptFor) {
-      dropped.push_back(kept.Take(kept.blocks.begin()));
-    }
-  }
-  for (Block* old : dropped) Free(old);
-}
-
 std::size_t KeptFrameBytes() {
-  Kept& kept = KeptBlocks();
+  Kept& kept = KeptCopies();
   std::lock_guard lock(kept.mutex);
   return kept.bytes;
 }

@@ -1,9 +1,6 @@
 #include "platform/views.h"
 
-#include <chrono>
-
 #include "core/program.h"
-#include "platform/frame_memory.h"
 #include "platform/qt_ui.h"
 
 namespace tocotte {
@@ -22,7 +19,6 @@ Views::Views(Program& program, QtUi& ui, const QtImages& images)
 void Views::Sync() {
   character_.Sync();
   chat_.Sync();
-  GiveBackFramesReleasedBefore(std::chrono::steady_clock::now());
 }
 
 void Views::AfterEvent() {

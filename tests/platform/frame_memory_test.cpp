@@ -1,13 +1,13 @@
-// Frames read from plain bitmaps keep their memory, and what it held, after they are released.
+// Frames read from plain bitmaps are kept packed after they are released.
 #include "platform/frame_memory.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "platform/read_image.h"
 
@@ -23,6 +23,22 @@ class FrameMemoryTest : public ::testing::Test {
     QImage picture(side, side, QImage::Format_RGB32);
     picture.fill(colour);
     return picture.save(path, "BMP");
+  }
+  // A bitmap of noise, which does not pack.
+  static bool WriteNoise(const QString& path, int seed, int side) {
+    QImage picture(side, side, QImage::Format_RGB32);
+    std::uint32_t state = 2654435761u * std::uint32_t(seed + 1);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        state = state * 1664525u + 1013904223u;
+        picture.setPixel(x, y, 0xff000000u | (state >> 8));
+      }
+    }
+    return picture.save(path, "BMP");
+  }
+  static bool IsKept(const QString& path) {
+    const std::string local = path.toStdString();
+    return !KeptFrame(local, StampOf(local)).isNull();
   }
 
   QTemporaryDir dir_;
@@ -61,43 +77,48 @@ TEST_F(FrameMemoryTest, AKeptFrameCannotBeChangedThroughAPictureGivenOut) {
   EXPECT_EQ(again.pixelColor(0, 0), QColor(Qt::red));
 }
 
-TEST_F(FrameMemoryTest, GivesBackWhatWasNotAskedForAgainInTime) {
-  const auto now = std::chrono::steady_clock::now();
-  GiveBackFramesReleasedBefore(now + kKeptFor + std::chrono::seconds(1));
-  ASSERT_EQ(KeptFrameBytes(), 0u);
-  const QString path = Path("frame.bmp");
-  ASSERT_TRUE(Write(path, Qt::red));
-  ASSERT_FALSE(ReadImage(path).isNull());
-  EXPECT_GT(KeptFrameBytes(), 0u);
-  GiveBackFramesReleasedBefore(now + kKeptFor - std::chrono::seconds(1));
-  EXPECT_GT(KeptFrameBytes(), 0u) << "given back too early";
-  GiveBackFramesReleasedBefore(now + kKeptFor + std::chrono::seconds(1));
-  EXPECT_EQ(KeptFrameBytes(), 0u);
-}
-
-TEST_F(FrameMemoryTest, KeepsNoMoreThanItsCap) {
-  // 160 × 160 frames of 100 KB: forty released together are more than the cap.
-  std::vector<QImage> frames;
+TEST_F(FrameMemoryTest, KeepsNoMoreThanItsCapAndLetsTheLeastUsedGo) {
+  // 160 × 160 frames of noise, 100 KB that do not pack: forty of them are more than the cap.
+  const QString often = Path("often.bmp");
+  ASSERT_TRUE(WriteNoise(often, 100, 160));
+  ASSERT_FALSE(ReadImage(often).isNull());
   for (int i = 0; i < 40; ++i) {
     const QString path = Path(QStringLiteral("frame%1.bmp").arg(i));
-    ASSERT_TRUE(Write(path, QColor(i, i, i), 160));
-    frames.push_back(ReadImage(path));
-    ASSERT_FALSE(frames.back().isNull());
+    ASSERT_TRUE(WriteNoise(path, i, 160));
+    ASSERT_FALSE(ReadImage(path).isNull());
+    // Shown again and again between the others, like her blink.
+    EXPECT_TRUE(IsKept(often)) << "after frame " << i;
   }
-  frames.clear();
   EXPECT_LE(KeptFrameBytes(), kKeptFrameBytes);
   EXPECT_GT(KeptFrameBytes(), kKeptFrameBytes / 2);
-  // The most recently released are the ones kept.
-  const auto modified = std::filesystem::last_write_time(Path("frame39.bmp").toStdString());
-  ASSERT_TRUE(Write(Path("frame39.bmp"), Qt::white, 160));
-  std::filesystem::last_write_time(Path("frame39.bmp").toStdString(), modified);
-  EXPECT_EQ(ReadImage(Path("frame39.bmp")).pixelColor(0, 0), QColor(39, 39, 39));
+  EXPECT_TRUE(IsKept(Path("frame39.bmp")));
+  EXPECT_FALSE(IsKept(Path("frame0.bmp")));
 
-  // A picture larger than the cap is not kept, and what was kept stays.
+  // A picture that packs to more than the cap is not kept, and what was kept stays.
   const std::size_t before = KeptFrameBytes();
-  ASSERT_TRUE(Write(Path("large.bmp"), Qt::blue, 800));
-  EXPECT_EQ(ReadImage(Path("large.bmp")).pixelColor(400, 400), QColor(Qt::blue));
+  ASSERT_TRUE(WriteNoise(Path("large.bmp"), 7, 800));
+  EXPECT_FALSE(ReadImage(Path("large.bmp")).isNull());
   EXPECT_EQ(KeptFrameBytes(), before);
+  EXPECT_TRUE(IsKept(often));
+}
+
+// Her frames are drawn pictures with large even areas: kept packed, they cost a fraction of
+// their drawn size, and come back exactly.
+TEST_F(FrameMemoryTest, AFramePacksSmallAndComesBackExactly) {
+  const QString path = Path("drawn.bmp");
+  QImage picture(151, 171, QImage::Format_RGB32);
+  picture.fill(QColor(0xf4, 0xe8, 0xf0));
+  for (int y = 40; y < 150; ++y) {
+    for (int x = 30; x < 120; ++x) picture.setPixel(x, y, qRgb(x * 2, y, (x * y) & 0xff));
+  }
+  ASSERT_TRUE(picture.save(path, "BMP"));
+  const std::size_t before = KeptFrameBytes();
+  EXPECT_EQ(ReadImage(path), picture);
+  const std::size_t packed = KeptFrameBytes() - before;
+  EXPECT_GT(packed, 0u);
+  EXPECT_LT(packed, picture.sizeInBytes() / 2);
+  EXPECT_TRUE(IsKept(path));
+  EXPECT_EQ(ReadImage(path), picture);
 }
 
 }  // namespace

@@ -64,10 +64,10 @@ TEST_F(QtImagesTest, APictureIsReadWhenFirstDrawn) {
   ASSERT_NE(images_.Find(shown), nullptr);
   EXPECT_EQ(images_.Find(shown)->pixelColor(3, 2), QColor(Qt::blue));
 
-  const std::size_t kept_before = KeptFrameBytes();
   images_.Release(shown);
   images_.Release(unseen);
-  EXPECT_EQ(KeptFrameBytes() - kept_before, 7u * 5u * 4u) << "only the drawn frame was read";
+  EXPECT_FALSE(KeptFrame(shown, StampOf(shown)).isNull());
+  EXPECT_TRUE(KeptFrame(unseen, StampOf(unseen)).isNull()) << "read though never drawn";
 }
 
 TEST_F(QtImagesTest, WhatIsNotAPictureShowsNothing) {
