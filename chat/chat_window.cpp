@@ -72,19 +72,18 @@ void OnKaiwaDelay(Program& program) {
   program.talk.DousaFrag = 0;
 }
 
-void OnKaiwastatusTenmetu(Program& program) {
-  std::string& caption = program.tocotte.Caption;
-  if (program.tocotte.Popupnosyurui == 0) {
-    caption = " Tocotte";
-    return;
-  }
+// The caption the status tick shows next: it blinks while a follow-up is on offer and the
+// time left to take it up runs short.
+std::string StatusCaption(const Program& program) {
+  const std::string& caption = program.tocotte.Caption;
+  if (program.tocotte.Popupnosyurui == 0) return " Tocotte";
   const Int16 count = program.tocotte.KaiwaCount;
-  if (count >= 2 && count <= 4) {
-    caption = caption == " Tocotte(^0^" ? " Tocotte(^o^" : " Tocotte(^0^";
-  } else if (count == 0 || count == 1) {
-    caption = " Tocotte(^0^;";
-  }
+  if (count >= 2 && count <= 4) return caption == " Tocotte(^0^" ? " Tocotte(^o^" : " Tocotte(^0^";
+  if (count == 0 || count == 1) return " Tocotte(^0^;";
+  return caption;
 }
+
+void OnKaiwastatusTenmetu(Program& program) { program.tocotte.Caption = StatusCaption(program); }
 
 void OpenChatFromMenu(Program& program) {
   const std::string caption = program.menus.Caption("mZinkouMunou");
@@ -139,11 +138,10 @@ void InstallChatWindow(Program& program) {
   program.timers.Add("KaiwaDelay", 1400, [&program] { OnKaiwaDelay(program); });
   Timer status = program.timers.Add("KaiwastatusTenmetu", 500,
                                     [&program] { OnKaiwastatusTenmetu(program); });
-  // With no follow-up on offer and the plain caption shown, a tick changes nothing.
+  // A tick that would leave the caption as it is changes nothing: most of the time no
+  // follow-up is on offer, or there is still plenty of time to take it up.
   status.SetQuietUntil([&program](Millis now) -> std::optional<Millis> {
-    if (program.tocotte.Popupnosyurui == 0 && program.tocotte.Caption == " Tocotte") {
-      return std::nullopt;
-    }
+    if (StatusCaption(program) == program.tocotte.Caption) return std::nullopt;
     return now;
   });
   status.Enable();

@@ -217,9 +217,22 @@ TEST(ChatWindow, TheListMenuOffersInputSupportOrAnApologyWhenSheSulks) {
 
 TEST(ChatWindow, TheMainCaptionShowsThatAFollowUpIsWaiting) {
   Harness h;
-  h.Start();
+  h.StartQuietly();
   Program& p = h.program();
+  // While there is time to spare, the offer costs no wake of its own.
+  int wakes = 0;
+  h.after_ticks = [&] { ++wakes; };
+  p.tocotte.KaiwaCount = 8;
+  h.Advance(2000);
+  const int wakes_without_offer = wakes;
+  wakes = 0;
   p.tocotte.Popupnosyurui = 57;
+  p.tocotte.KaiwaCount = 8;
+  h.Advance(2000);
+  EXPECT_EQ(wakes, wakes_without_offer);
+  EXPECT_EQ(p.tocotte.Caption, " Tocotte");
+  h.after_ticks = nullptr;
+
   p.tocotte.KaiwaCount = 3;
   h.Advance(500);
   EXPECT_EQ(p.tocotte.Caption, " Tocotte(^0^");
