@@ -1,12 +1,15 @@
 #include "platform/character_window.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
+#include <cstring>
 
 #include "character/chest.h"
 #include "character/clock_click.h"
@@ -89,8 +92,11 @@ CharacterWindow::CharacterWindow(Program& program, const QtImages& images,
   setObjectName(kMainWindow);
   setFixedSize(kWidthPx, kHeightPx);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  canvas_ = QImage(kWidthPx, kHeightPx, QImage::Format_RGB32);
+  canvas_painter_.begin(&canvas_);
   RenderText();
   Sync();
+  Compose(QRect(0, 0, kWidthPx, kHeightPx));
 }
 
 const QPixmap& CharacterWindow::Asset(const std::string& file) {
@@ -162,9 +168,49 @@ void CharacterWindow::Sync() {
     hands_shown_ = hands;
     dirty += kClock;
   }
-  // Painted at once rather than through a posted update: most wakes of the program are for
-  // this one change, and a posted event would wake the loop a second time to paint it.
-  if (!dirty.isEmpty()) repaint(dirty);
+  if (!dirty.isEmpty()) {
+    Compose(dirty);
+    Show(dirty);
+  }
+}
+
+void CharacterWindow::Compose(const QRegion& dirty) {
+  for (const QRect& part : dirty) {
+    PaintInBands(canvas_painter_, part,
+                 [this](const QRect& band) { PaintBand(canvas_painter_, band); });
+  }
+}
+
+// Put on the screen at once rather than through a posted update: most wakes of the program
+// are for this one change, and a posted event would wake the loop a second time for it. The
+// pixels go straight into the window's backing store, which Qt's own painting of a widget
+// would also do, at several times the cost for a patch this small.
+void CharacterWindow::Show(const QRegion& dirty) {
+  QBackingStore* store = backingStore();
+  QWindow* window = windowHandle();
+  if (store == nullptr || window == nullptr || !window->isExposed()) return;  // painted on exposure
+  store->beginPaint(dirty);
+  QPaintDevice* device = store->paintDevice();
+  auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+  // An opaque RGB32 pixel is also a valid premultiplied ARGB32 one.
+  const bool same_pixels = image != nullptr && image->size() == canvas_.size() &&
+                           (image->format() == QImage::Format_RGB32 ||
+                            image->format() == QImage::Format_ARGB32_Premultiplied);
+  if (same_pixels) {
+    for (const QRect& part : dirty) {
+      const QRect rect = part & canvas_.rect();
+      for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        std::memcpy(image->scanLine(y) + rect.left() * 4,
+                    canvas_.constScanLine(y) + rect.left() * 4,
+                    static_cast<std::size_t>(rect.width()) * 4);
+      }
+    }
+  } else {  // scaled for a high-density screen, or another format: let a painter convert
+    QPainter painter(device);
+    for (const QRect& part : dirty) painter.drawImage(part.topLeft(), canvas_, part);
+  }
+  store->endPaint();
+  store->flush(dirty, window);
 }
 
 // The face with the hour and minute hands changes once a minute and is kept as a picture;
@@ -198,9 +244,7 @@ void CharacterWindow::DrawClock(QPainter& painter) {
 
 void CharacterWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  for (const QRect& part : event->region()) {
-    PaintInBands(painter, part, [&](const QRect& band) { PaintBand(painter, band); });
-  }
+  for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), canvas_, part);
 }
 
 void CharacterWindow::PaintBand(QPainter& painter, const QRect& dirty) {

@@ -3,6 +3,8 @@
 // her picture with the speech area over it, and the border pictures. Draws the program's
 // state; forwards presses, tool tips and the closing to the program.
 
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 #include <array>
@@ -42,6 +44,9 @@ class CharacterWindow : public QWidget {
   using ToolbarFaces = std::array<int, 6>;
   using ClockHands = std::array<std::int16_t, 6>;
 
+  // Draws the parts within dirty onto the canvas, then puts them on the screen.
+  void Compose(const QRegion& dirty);
+  void Show(const QRegion& dirty);
   void PaintBand(QPainter& painter, const QRect& dirty);
   // Compares what a part shows with the program's state and takes the new state over; a part
   // repaints only when it changed. Sync runs at every wake, so these build nothing new.
@@ -65,6 +70,10 @@ class CharacterWindow : public QWidget {
   std::map<std::string, QPixmap> assets_;
   QImage last_frame_;  // kept when its set is released: the picture stays
   std::optional<ToolbarButton> pressed_;
+  // What the window shows, kept whole: a change is drawn here by a painter that stays open,
+  // and only its pixels are copied to the screen.
+  QImage canvas_;
+  QPainter canvas_painter_;
 };
 
 }  // namespace tocotte

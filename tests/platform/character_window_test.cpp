@@ -1,0 +1,129 @@
+// Her window on the offscreen platform, read back from the screen: a change of her frame or of
+// the second hand is there as soon as the window syncs, without waiting for a paint event, and
+// a window shown again shows what changed while it was hidden.
+#include "platform/character_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <string>
+
+#include "core/program.h"
+#include "platform/qt_images.h"
+#include "tests/scenario/fakes.h"
+
+namespace tocotte {
+namespace {
+
+using testing::FakeClock;
+using testing::RecordingShell;
+using testing::RecordingSound;
+using testing::RecordingUi;
+using testing::ScriptedHttp;
+using testing::ScriptedRandom;
+
+constexpr QPoint kInPicture(35 + 40, 4 + 150);  // below her speech area
+// Between the clock's centre and the 12, clear of the other hands at 10 o'clock.
+constexpr QRect kUpperClock(17, 73, 5, 10);
+
+FolderLayout Folders(const QTemporaryDir& dir) {
+  FolderLayout layout;
+  layout.program_folder = dir.filePath(QStringLiteral("program")).toStdString();
+  layout.data_folder = TOCOTTE_TEST_DATA_DIR;
+  SeedProgramFolder(layout);
+  return layout;
+}
+
+class CharacterWindowTest : public ::testing::Test {
+ protected:
+  CharacterWindowTest()
+      : program_(Ports{clock_, random_, sound_, shell_, http_, ui_, images_}, Folders(dir_)),
+        window_(program_, images_, [] {}) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    ShowAndWait();
+  }
+
+  void ShowAndWait() {
+    window_.show();
+    for (int i = 0; i < 100 && !window_.windowHandle()->isExposed(); ++i) {
+      QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(window_.windowHandle()->isExposed());
+    QCoreApplication::processEvents();
+  }
+
+  // A frame of one colour, loaded and made the one she shows.
+  void ShowFrame(const QColor& colour) {
+    const std::string path =
+        dir_.filePath(colour.name().mid(1) + QStringLiteral(".bmp")).toStdString();
+    QImage frame(151, 171, QImage::Format_RGB32);
+    frame.fill(colour);
+    ASSERT_TRUE(frame.save(QString::fromStdString(path)));
+    images_.Load(path);
+    program_.tocotte.AnimeFrame = path;
+    window_.Sync();
+  }
+
+  void PointSecondHand(std::int16_t x, std::int16_t y) {
+    program_.tocotte.clock_second_hand_x = x;
+    program_.tocotte.clock_second_hand_y = y;
+    window_.Sync();
+  }
+
+  // What the screen shows of the window now, without letting any event run first.
+  QImage Screen() const { return window_.screen()->grabWindow(window_.winId()).toImage(); }
+  QColor OnScreen(const QPoint& at) const { return Screen().pixelColor(at); }
+  bool SecondHandIn(const QRect& area) const {
+    const QImage shot = Screen();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        if (shot.pixelColor(x, y) == QColor(255, 0, 0)) return true;
+      }
+    }
+    return false;
+  }
+
+  QTemporaryDir dir_;
+  FakeClock clock_{LocalDateTime{2026, 12, 12, 10, 0, 0}};
+  ScriptedRandom random_;
+  RecordingSound sound_;
+  RecordingShell shell_;
+  ScriptedHttp http_;
+  RecordingUi ui_;
+  QtImages images_;
+  Program program_;
+  CharacterWindow window_;
+};
+
+TEST_F(CharacterWindowTest, AChangeIsOnTheScreenAsSoonAsTheWindowSyncs) {
+  ShowFrame(QColor(200, 30, 40));
+  EXPECT_EQ(OnScreen(kInPicture), QColor(200, 30, 40));
+  ShowFrame(QColor(20, 60, 220));
+  EXPECT_EQ(OnScreen(kInPicture), QColor(20, 60, 220));
+
+  PointSecondHand(0, 15);
+  EXPECT_TRUE(SecondHandIn(kUpperClock));
+  PointSecondHand(0, -15);
+  EXPECT_FALSE(SecondHandIn(kUpperClock)) << "the old second hand stayed";
+}
+
+// Hidden, as in the tray, she goes on; shown again, the window shows where she is now.
+TEST_F(CharacterWindowTest, AWindowShownAgainShowsWhatChangedWhileItWasHidden) {
+  ShowFrame(QColor(10, 150, 90));
+  window_.hide();
+  QCoreApplication::processEvents();
+  ShowFrame(QColor(90, 10, 150));
+  PointSecondHand(0, 15);
+  ShowAndWait();
+  EXPECT_EQ(OnScreen(kInPicture), QColor(90, 10, 150));
+  EXPECT_TRUE(SecondHandIn(kUpperClock));
+}
+
+}  // namespace
+}  // namespace tocotte
