@@ -129,6 +129,7 @@ CharacterWindow::ClockHands CharacterWindow::Hands() const {
 // often than the words.
 void CharacterWindow::RenderText() {
   const Tocotte& t = program_.tocotte;
+  text_blank_ = t.Message.empty() && t.Messageft.empty();
   text_layer_ = QPixmap(kTextLayer.size());
   text_layer_.fill(Qt::transparent);
   QPainter painter(&text_layer_);
@@ -265,7 +266,8 @@ void CharacterWindow::PaintBand(QPainter& painter, const QRect& dirty) {
   if (dirty.intersects(kClock)) DrawClock(painter);
   if (dirty.intersects(kPicture)) {
     if (!last_frame_.isNull()) painter.drawImage(kPicture.topLeft(), last_frame_);
-    painter.drawPixmap(kTextLayer.topLeft(), text_layer_);
+    // Most frames come with no line: blending a clear layer over them would change nothing.
+    if (!text_blank_) painter.drawPixmap(kTextLayer.topLeft(), text_layer_);
   }
 }
 

@@ -65,6 +65,7 @@ class CharacterWindow : public QWidget {
   ToolbarFaces faces_shown_{};
   ClockHands hands_shown_{};
   QPixmap text_layer_;
+  bool text_blank_ = true;
   QPixmap clock_layer_;  // the face with the hour and minute hands
   ClockHands layer_hands_{};
   std::map<std::string, QPixmap> assets_;

@@ -113,6 +113,29 @@ TEST_F(CharacterWindowTest, AChangeIsOnTheScreenAsSoonAsTheWindowSyncs) {
   EXPECT_FALSE(SecondHandIn(kUpperClock)) << "the old second hand stayed";
 }
 
+TEST_F(CharacterWindowTest, HerLineIsDrawnOverTheFrameAndGoesWithIt) {
+  const QColor frame(200, 200, 200);
+  ShowFrame(frame);
+  const QRect speech(35 + 8, 4 + 63, 140, 105);
+  auto frame_only = [&] {
+    const QImage shot = Screen().copy(speech);
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        if (shot.pixelColor(x, y) != frame) return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(frame_only());
+  program_.tocotte.Message = program_.tocotte.Messageft = "Good morning";
+  window_.Sync();
+  EXPECT_FALSE(frame_only());
+  program_.tocotte.Message.clear();
+  program_.tocotte.Messageft.clear();
+  window_.Sync();
+  EXPECT_TRUE(frame_only()) << "the line stayed";
+}
+
 // Hidden, as in the tray, she goes on; shown again, the window shows where she is now.
 TEST_F(CharacterWindowTest, AWindowShownAgainShowsWhatChangedWhileItWasHidden) {
   ShowFrame(QColor(10, 150, 90));
