@@ -18,13 +18,13 @@ namespace {
 const QString kFrame = QStringLiteral(TOCOTTE_ASSETS_DIR "/mabataki1.bmp");
 const QString kNextFrame = QStringLiteral(TOCOTTE_ASSETS_DIR "/mabataki2.bmp");
 
-// The frame was read before and released since: it comes back from the memory it was kept in.
+// The frame was read before and released since: it is unpacked from the copy kept of it.
 void BM_ReadFrameReleasedBefore(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(tocotte::ReadImage(kFrame));
 }
 BENCHMARK(BM_ReadFrameReleasedBefore);
 
-// Its file changed since: read and decoded again, into the memory of a released frame.
+// Its file changed since: read and decoded again, and packed anew when released.
 void BM_ReadFrame(benchmark::State& state) {
   QTemporaryDir dir;
   const QString copy = dir.filePath(QStringLiteral("frame.bmp"));
