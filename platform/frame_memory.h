@@ -18,8 +18,9 @@
 
 namespace tocotte {
 
-// Packed bytes kept: about seventy of her frames, nearly all she shows in a day.
-inline constexpr std::size_t kKeptFrameBytes = 1792 << 10;
+// Packed bytes kept: about three dozen of her frames, those of the page turns, her blinks over
+// the book and her usual gestures. More would keep memory for gestures seen once in a while.
+inline constexpr std::size_t kKeptFrameBytes = 1024 << 10;
 
 // Which version of a file pixels were read from.
 struct FileStamp {
