@@ -171,7 +171,7 @@ void CharacterWindow::Sync() {
   }
   if (!dirty.isEmpty()) {
     Compose(dirty);
-    Show(dirty);
+    PutOnScreen(dirty);
   }
 }
 
@@ -186,7 +186,7 @@ void CharacterWindow::Compose(const QRegion& dirty) {
 // are for this one change, and a posted event would wake the loop a second time for it. The
 // pixels go straight into the window's backing store, which Qt's own painting of a widget
 // would also do, at several times the cost for a patch this small.
-void CharacterWindow::Show(const QRegion& dirty) {
+void CharacterWindow::PutOnScreen(const QRegion& dirty) {
   QBackingStore* store = backingStore();
   QWindow* window = windowHandle();
   if (store == nullptr || window == nullptr || !window->isExposed()) return;  // painted on exposure

@@ -46,7 +46,7 @@ class CharacterWindow : public QWidget {
 
   // Draws the parts within dirty onto the canvas, then puts them on the screen.
   void Compose(const QRegion& dirty);
-  void Show(const QRegion& dirty);
+  void PutOnScreen(const QRegion& dirty);
   void PaintBand(QPainter& painter, const QRect& dirty);
   // Compares what a part shows with the program's state and takes the new state over; a part
   // repaints only when it changed. Sync runs at every wake, so these build nothing new.
