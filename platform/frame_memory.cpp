@@ -99,12 +99,12 @@ Kept& KeptCopies() {
 
 Copy Pack(Block* block) {
   Copy copy{block->path, block->stamp, block->width, block->height, nullptr, 0};
-  if (block->pixel_bytes > INT_MAX || block->pixel_bytes > kKeptFrameBytes * 16) return copy;
+  if (block->pixel_bytes > INT_MAX) return copy;
   const int pixel_bytes = static_cast<int>(block->pixel_bytes);
-  const auto scratch = std::make_unique<char[]>(LZ4_compressBound(pixel_bytes));
+  const int bound = LZ4_compressBound(pixel_bytes);
+  const auto scratch = std::make_unique<char[]>(bound);
   const int size = LZ4_compress_default(reinterpret_cast<const char*>(Pixels(block)),
-                                        scratch.get(), pixel_bytes,
-                                        LZ4_compressBound(pixel_bytes));
+                                        scratch.get(), pixel_bytes, bound);
   if (size <= 0 || static_cast<std::size_t>(size) > kKeptFrameBytes) return copy;
   copy.bytes = std::make_unique<char[]>(size);
   std::memcpy(copy.bytes.get(), scratch.get(), size);
