@@ -8,9 +8,10 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <memory>
 
-#include "core/life_cycle.h"
-#include "core/program.h"
+#include "program/life_cycle.h"
+#include "program/wiring.h"
 #include "platform/desktop_shell.h"
 #include "platform/http_client_curl.h"
 #include "platform/lazy_sound_players.h"
@@ -68,7 +69,9 @@ int main(int argc, char** argv) {
   tocotte::CurlHttpClient http;
   tocotte::QtUi ui;
   tocotte::QtImages images;
-  tocotte::Program program(tocotte::Ports{clock, random, sound, shell, http, ui, images}, folders);
+  const std::unique_ptr<tocotte::Program> wired =
+      tocotte::MakeProgram(tocotte::Ports{clock, random, sound, shell, http, ui, images}, folders);
+  tocotte::Program& program = *wired;
   tocotte::Views views(program, ui, images);
   tocotte::TimerDriver driver(program.timers, clock, [&views] { views.Sync(); });
   views.on_event_handled = [&driver] { driver.Rearm(); };

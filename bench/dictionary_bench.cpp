@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "chat/dictionary.h"
+#include "core/dictionary.h"
 #include "core/record_format.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "character/frame_sets.h"
-#include "character/gates.h"
+#include "speech/gates.h"
 #include "character/idle_lines.h"
 #include "character/sequences.h"
-#include "chat/chat_log.h"
+#include "core/chat_log.h"
 #include "core/program.h"
 #include "speech/speech.h"
 

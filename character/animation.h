@@ -2,32 +2,11 @@
 // The frame walker that runs every picture sequence, the idle scheduler that starts her
 // gestures by herself, the reading loop and the sparse blinking of conversation mode.
 
-#include <map>
-#include <set>
-#include <string>
-#include <string_view>
-
-#include "core/int16.h"
+#include "core/animation_state.h"
 
 namespace tocotte {
 
 class Program;
-
-struct SequenceState {
-  Int16 index = 0;
-  Int16 direction = 1;
-  Int16 ticks = 0;
-};
-
-struct Animation {
-  std::map<std::string_view, SequenceState> sequences;  // by timer name
-  std::set<std::string_view> loaded_sets;
-  // Where each picture of a loaded set was found when the set was loaded: a frame is shown
-  // many times a second during a gesture, without looking for its file again.
-  std::map<std::string_view, std::string> frame_paths;
-  // The sets loaded at start-up and kept for the whole run.
-  static constexpr std::string_view kPermanentSets[] = {"mabataki", "Warau", "Niko", "Uruuru"};
-};
 
 void InstallAnimation(Program& program);
 // Loads the permanent sets and shows the neutral frame.

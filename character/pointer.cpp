@@ -24,7 +24,7 @@ void PopupBesideHer(Program& program, const std::string& menu, int y) {
 
 void PictureMouseDown(Program& program, MouseButton button, int, int) {
   program.chat_monitor.ChatTypingFlag = 0;
-  if (program.caption_calendar) program.caption_calendar(program.main.CaptionMode);
+  program.caption_calendar(program.main.CaptionMode);
   // Clicks now and then make her think of a topic of her own.
   if (program.main.OtonasiiFrag != 1 && !program.TimerRunning("Wadai2")) {
     Add16(program.main.WadaiRuikei, program.ports.random.Below(15));
@@ -53,7 +53,7 @@ void PictureMouseDown(Program& program, MouseButton button, int, int) {
     program.SetTimerEnabled("Wadai2", false);
   }
   if (program.TimerRunning("Khonwoyomu")) {
-    if (program.caption_calendar) program.caption_calendar(0);
+    program.caption_calendar(0);
     program.tocotte.Popupnosyurui = 0;
   }
 }

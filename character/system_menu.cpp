@@ -1,7 +1,7 @@
 #include "character/system_menu.h"
 
-#include "character/gates.h"
-#include "chat/chat_log.h"
+#include "speech/gates.h"
+#include "core/chat_log.h"
 #include "core/program.h"
 #include "core/record_format.h"
 #include "core/shell_error_text.h"

@@ -1,8 +1,7 @@
 #include "character/toolbar.h"
 
-#include "character/gates.h"
-#include "chat/chat_log.h"
-#include "chat/chat_window.h"
+#include "speech/gates.h"
+#include "core/chat_log.h"
 #include "core/program.h"
 #include "speech/speech.h"
 
@@ -155,7 +154,6 @@ void RunAction(Program& program, const TwoStateButton& entry, bool from_face_2,
   if (change_faces) program.toolbar.Face(entry.button) = from_face_2 ? 4 : 2;
   SayAndLogLine(program, from_face_2 ? entry.line_a : entry.line_b);
   if (entry.button == ToolbarButton::kBar3) program.main.KoukaonFrag = from_face_2 ? 0 : 1;
-  if (program.on_toolbar_action) program.on_toolbar_action(entry.button, from_face_2);
 }
 
 void OnTimerOff(Program& program) {
@@ -230,8 +228,8 @@ std::string ToolbarToolTip(const Program& program, ToolbarButton button) {
     case ToolbarButton::kBar1: return "タスクトレイへ";
     case ToolbarButton::kBar: return face == 4 ? "メモ　ＯＰＥＮ" : "メモ　ＣＬＯＳＥ";
     case ToolbarButton::kBar2: {
-      const auto [today, tomorrow] =
-          program.schedule_counts ? program.schedule_counts() : std::pair{0, 0};
+      // No schedule book yet, so no entries today or tomorrow.
+      const int today = 0, tomorrow = 0;
       if (today == 0 && tomorrow == 0) return "今日、明日の予定なし";
       if (today == 0) return "今日の予定なし　明日の予定　" + std::to_string(tomorrow);
       if (tomorrow == 0) return "今日の予定　" + std::to_string(today) + "　明日の予定なし";
@@ -239,8 +237,8 @@ std::string ToolbarToolTip(const Program& program, ToolbarButton button) {
     }
     case ToolbarButton::kBar3: return face == 4 ? "効果音と音声　ＯＦＦ" : "効果音と音声　ＯＮ";
     case ToolbarButton::kBar5: {
-      const std::array<int, 4> counts =
-          program.launcher_counts ? program.launcher_counts() : std::array<int, 4>{};
+      // Folders, files, mail and web addresses: no launcher yet, so none registered.
+      const std::array<int, 4> counts{};
       return "登録データ　フォルダ " + std::to_string(counts[0]) + "　ファイル " +
              std::to_string(counts[1]) + "　メールアドレス　" + std::to_string(counts[2]) +
              "　ＵＲＬ　" + std::to_string(counts[3]);
@@ -298,6 +296,10 @@ void TrayModeEnter(Program& program) {
   program.main.TaskTrayFrag = 1;
   ui.SetWindowVisible(kChatWindow, false);
   ui.SetWindowVisible(kMainWindow, false);
+}
+
+void OnTrayIconClicked(Program& program, TrayClick click) {
+  if (click == TrayClick::kLeft) TrayModeLeave(program);
 }
 
 void TrayModeLeave(Program& program) {

@@ -3,23 +3,14 @@
 // (memo, schedule, sound, launcher, countdown timer), their faces, flags and tool tips, and
 // hiding into the tray and coming back.
 
-#include <array>
 #include <string>
+
+#include "core/ports/ui.h"
+#include "core/toolbar_state.h"
 
 namespace tocotte {
 
 class Program;
-enum class MouseButton;
-
-enum class ToolbarButton { kBar1, kBar, kBar2, kBar3, kBar5, kBar6, kCount };
-
-// The face each button shows: 0 … 2 for Bar1, 2 … 4 for the others.
-struct Toolbar {
-  std::array<int, static_cast<int>(ToolbarButton::kCount)> face = {0, 2, 2, 2, 2, 2};
-  bool no_tray_told = false;
-  int& Face(ToolbarButton button) { return face[static_cast<int>(button)]; }
-  int Face(ToolbarButton button) const { return face[static_cast<int>(button)]; }
-};
 
 void InstallToolbar(Program& program);
 void OnToolbarPress(Program& program, ToolbarButton button, MouseButton mouse);
@@ -35,5 +26,7 @@ void OnMainWindowExposed(Program& program);
 void GoToTray(Program& program);
 void TrayModeEnter(Program& program);
 void TrayModeLeave(Program& program);
+// A click on the tray icon: the left button brings her back.
+void OnTrayIconClicked(Program& program, TrayClick click);
 
 }  // namespace tocotte

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "chat/caption_days.h"
-#include "chat/chat_log.h"
+#include "core/chat_log.h"
 #include "chat/chatbot.h"
-#include "chat/reactions.h"
+#include "speech/reactions.h"
 #include "core/program.h"
 
 namespace tocotte {
@@ -39,7 +39,8 @@ void SetIfAny(Program& program, std::string_view item, std::string caption) {
   if (!caption.empty()) program.menus.SetCaption(item, std::move(caption));
 }
 
-// A greeting whose caption is a dictionary phrase: the chatbot answers the phrase.
+}  // namespace
+
 bool AnswerDictionaryCaption(Program& program, std::string_view item) {
   const Greeting* greeting = nullptr;
   for (const Greeting& g : kGreetings) {
@@ -66,20 +67,15 @@ bool AnswerDictionaryCaption(Program& program, std::string_view item) {
   return true;
 }
 
-}  // namespace
 
 void InstallCaptionCalendar(Program& program) {
-  program.answer_dictionary_caption = [&program](std::string_view item) {
-    return AnswerDictionaryCaption(program, item);
-  };
   for (std::size_t i = 0; i < kDayItems.size(); ++i) {
     program.menus.AddItem(std::string(kDayItems[i]), std::string(kDesignCaptions[i]));
   }
-  program.caption_calendar = [&program](int mode) { CaptionCalendar(program, mode); };
+  program.caption_calendar.Connect([&program](int mode) { CaptionCalendar(program, mode); });
 }
 
 void CaptionCalendar(Program& program, int mode) {
-  if (program.load_notebook) program.load_notebook();
   program.menus.SetCaption("mMunekyun",
                            "■学習■　(予習中データ　" + std::to_string(program.chatbot.PrepCount) + ")");
   int m = 0;

@@ -104,7 +104,7 @@ std::filesystem::path LogFilePath(const Program& program) {
 
 void AppendLog(Program& program) {
   std::string text;
-  for (const std::string& line : program.chat_monitor.Henzi) {
+  for (const std::string& line : program.chat_monitor.Henzi()) {
     text += line;
     text += "\r\n";
   }

@@ -11,8 +11,6 @@ namespace tocotte {
 class Program;
 
 inline constexpr char kChatFileName[] = "chat.tcx";
-inline constexpr int kChatDesignWidthTwips = 7575;
-inline constexpr int kChatDesignHeightTwips = 3660;
 
 void ReadChatFile(Program& program);
 void WriteChatFile(Program& program);

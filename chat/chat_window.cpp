@@ -1,13 +1,16 @@
 #include "chat/chat_window.h"
 
+#include <algorithm>
 #include <array>
 
-#include "character/gates.h"
 #include "chat/chat_file.h"
-#include "chat/chat_log.h"
-#include "chat/reactions.h"
-#include "character/reading_lines.h"
+#include "chat/chatbot.h"
+#include "chat/keyword_responder.h"
+#include "core/chat_log.h"
 #include "core/program.h"
+#include "speech/gates.h"
+#include "speech/reactions.h"
+#include "speech/reading_lines.h"
 #include "speech/speech.h"
 
 namespace tocotte {
@@ -15,7 +18,7 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 // The list sits below the 270-twip input box; menus of the list open at its top edge.
-constexpr int kListTopPx = 270 / kTwipsPerPixel;
+constexpr int kListTopPx = kChatInputHeightTwips / kTwipsPerPixel;
 constexpr int kLayoutMinHeightTwips = 600;
 
 constexpr std::array<std::string_view, 4> kYosyuuItems = {"mYosyuu(1)", "mYosyuu(2)",
@@ -54,22 +57,9 @@ constexpr std::string_view kSystemPromptLines[] = {
 constexpr Voice kReadingInterruptionVoices[] = {Voice::kNone, Voice::kOmatase, Voice::kNone,
                                                 Voice::kNone, Voice::kOmatase, Voice::kNone};
 
-void OnChatWindowLoad(Program& program) {
-  ChatMonitor& chat = program.chat_monitor;
-  chat.loaded = true;
-  chat.TextInput.clear();
-  chat.file.ChatOpenFlag = 1;
-}
-
 void OnKaiwaDelay(Program& program) {
   program.timers.Find("KaiwaDelay").Disable();
-  if (program.respond_to_typed_line) {
-    program.respond_to_typed_line();
-    return;
-  }
-  // Without a responder the typed line has been logged and there is nobody to answer it.
-  program.chat_monitor.TextInput.clear();
-  program.talk.DousaFrag = 0;
+  KeywordResponder(program);
 }
 
 // The caption the status tick shows next: it blinks while a follow-up is on offer and the
@@ -129,7 +119,80 @@ void SystemMenuPrompt(Program& program) {
 }
 
 void PutCaptionIntoInput(Program& program, std::string_view item) {
-  program.chat_monitor.TextInput = program.menus.Caption(item);
+  program.chat_monitor.TextInput() = program.menus.Caption(item);
+}
+
+void OnChatWindowResized(Program& program, WindowShowState state, int inner_width_px,
+                         int inner_height_px) {
+  ChatMonitor& chat = program.chat_monitor;
+  if (state == WindowShowState::kMinimized) return;
+  const int width = inner_width_px * kTwipsPerPixel;
+  const int height = inner_height_px * kTwipsPerPixel;
+  if (state == WindowShowState::kNormal && height < kLayoutMinHeightTwips) return;
+  chat.form.Control("TextInput").rect = {0, 0, width, kChatInputHeightTwips};
+  chat.form.Control("Henzi").rect = {0, kChatInputHeightTwips, width,
+                                     std::max(0, height - kChatInputHeightTwips)};
+  if (state != WindowShowState::kNormal) return;
+  const PixelRect rect = program.ports.ui.WindowRect(kChatWindow);
+  chat.normal_height = rect.height * kTwipsPerPixel;
+  chat.normal_width = rect.width * kTwipsPerPixel;
+}
+
+void OnChatInputEnter(Program& program) {
+  ChatMonitor& chat = program.chat_monitor;
+  chat.ChatTypingFlag = 1;
+  HonyomuDousa(program);
+  if (IsReadingInterruptible(program)) {
+    const int r = program.ports.random.Below(6);
+    SetMessageText(program.tocotte, LineText(program.tocotte, kReadingInterruptionLines[r]));
+    PlayVoice(program, kReadingInterruptionVoices[r]);
+    chat.PendingUtterance = std::move(chat.TextInput());
+    chat.TextInput().clear();
+    LogTurn(program);
+    StartExpression(program, Expression::kHonwotoziru);
+    program.tocotte.Popupnosyurui = 0;
+    program.talk.HonyomuDousaFrag = 0;
+    return;
+  }
+  Dousa(program);
+  if (program.talk.DousaFrag == 1) {
+    LogTypedLine(program);
+    program.timers.Find("KaiwaDelay").Enable();
+    return;
+  }
+  SetMessageText(program.tocotte, "＜・・・？＞");
+  chat.PendingUtterance = std::move(chat.TextInput());
+  chat.TextInput().clear();
+  LogTurn(program);
+  program.SetTimerEnabled("timAtodekiku", true);
+}
+
+void OnChatListMouseDown(Program& program, MouseButton button, int x_px) {
+  program.chat_monitor.ChatTypingFlag = 1;
+  program.SetTimerEnabled("SkdlKakuninSuruka", false);
+  if (!program.TimerRunning("Wadai2")) {
+    Add16(program.main.WadaiRuikei, program.ports.random.Below(5));
+    if (program.main.WadaiRuikei > 15) {
+      if (program.ports.random.Below(10) > 3) program.SetTimerEnabled("Wadai2", true);
+      program.main.WadaiRuikei = 0;
+    }
+  }
+  if (button == MouseButton::kRight) {
+    if (program.tocotte.PemirunoKigen >= 80) {
+      for (std::string_view item : kYosyuuItems) {
+        program.menus.SetCaption(item, RandomStarter(program));
+      }
+      program.ports.ui.PopupMenu(kChatWindow, program.menus.Entries("Talk43"), x_px, kListTopPx,
+                                 MenuAlign::kLeft);
+    } else {
+      program.main.WadaiRuikei = 0;
+      program.ports.ui.PopupMenu(kChatWindow, program.menus.Entries("Talk20"), x_px, kListTopPx,
+                                 MenuAlign::kLeft);
+    }
+  } else if (button == MouseButton::kLeft) {
+    program.talk.MesRes = 0;
+    program.SetTimerEnabled("Wadai2", false);
+  }
 }
 
 }  // namespace
@@ -172,18 +235,33 @@ void InstallChatWindow(Program& program) {
   menus.DefineMenu("cmOhanasi", support);
   talk43.insert(talk43.end(), {"-", "cmOhanasi", "cmKaiwakuria", "-", "cmMenyutoziru"});
   menus.DefineMenu("Talk43", talk43);
-  program.AddMenuHandler("cmKaiwakuria", [&program] { program.chat_monitor.TextInput.clear(); });
+  program.AddMenuHandler("cmKaiwakuria", [&program] { program.chat_monitor.TextInput().clear(); });
   program.AddMenuHandler("cmKaiwanyuuryoku", [] {});
   program.AddMenuHandler("cmMenyutoziru", [] {});
 
   menus.AddItem("mGomenne", "ごめんね");
   menus.AddItem("mNandeOkoruno", "何で怒るの？");
   menus.DefineMenu("Talk20", {"mGomenne", "mNandeOkoruno"});
-}
 
-void ShowChatWindow(Program& program) {
-  if (!program.ports.ui.IsWindowVisible(kChatWindow)) OnChatWindowLoad(program);
-  program.ports.ui.SetWindowVisible(kChatWindow, true);
+  auto on = [&program](std::string_view control, FormEventKind kind, Program::FormHandler handler) {
+    program.AddFormHandler(kChatWindow, control, kind, std::move(handler));
+  };
+  auto typing = [&program](const FormEvent&) { program.chat_monitor.ChatTypingFlag = 1; };
+  on("TextInput", FormEventKind::kTextChanged, typing);
+  on("TextInput", FormEventKind::kKeyPress, typing);
+  on("TextInput", FormEventKind::kMouseDown, typing);
+  on("TextInput", FormEventKind::kEnter, [&program](const FormEvent&) { OnChatInputEnter(program); });
+  on("Henzi", FormEventKind::kMouseDown, [&program](const FormEvent& event) {
+    OnChatListMouseDown(program, event.button, event.x_px);
+    program.chat_monitor.form.SetFocus("TextInput");
+  });
+  on("", FormEventKind::kCloseRequest, [&program](const FormEvent&) {
+    AddMonitorLine(program.chat_monitor, "");
+    UnloadChatWindow(program);
+  });
+  on("", FormEventKind::kResize, [&program](const FormEvent& event) {
+    OnChatWindowResized(program, event.state, event.width_px, event.height_px);
+  });
 }
 
 void UnloadChatWindow(Program& program) {
@@ -192,85 +270,9 @@ void UnloadChatWindow(Program& program) {
   program.main.ChatMonitorOffFrag = 1;
   AppendLog(program);
   WriteChatFile(program);
-  chat.Henzi.clear();
-  chat.trimmed_lines = 0;
-  ++chat.list_generation;
+  chat.HenziList().ClearRows();
   chat.loaded = false;
   program.ports.ui.SetWindowVisible(kChatWindow, false);
-}
-
-void OnChatWindowResized(Program& program, WindowShowState state, int inner_height_px) {
-  ChatMonitor& chat = program.chat_monitor;
-  if (state != WindowShowState::kNormal) return;
-  if (inner_height_px * kTwipsPerPixel < kLayoutMinHeightTwips) return;
-  const PixelRect rect = program.ports.ui.WindowRect(kChatWindow);
-  chat.normal_height = rect.height * kTwipsPerPixel;
-  chat.normal_width = rect.width * kTwipsPerPixel;
-}
-
-void OnChatWindowCloseRequest(Program& program) { AddMonitorLine(program.chat_monitor, ""); }
-
-void OnChatInputTyping(Program& program, const std::string& text) {
-  program.chat_monitor.ChatTypingFlag = 1;
-  program.chat_monitor.TextInput = text;
-}
-
-void OnChatInputEnter(Program& program, const std::string& text) {
-  ChatMonitor& chat = program.chat_monitor;
-  chat.ChatTypingFlag = 1;
-  chat.TextInput = text;
-  HonyomuDousa(program);
-  if (IsReadingInterruptible(program)) {
-    const int r = program.ports.random.Below(6);
-    SetMessageText(program.tocotte, LineText(program.tocotte, kReadingInterruptionLines[r]));
-    PlayVoice(program, kReadingInterruptionVoices[r]);
-    chat.PendingUtterance = std::move(chat.TextInput);
-    chat.TextInput.clear();
-    LogTurn(program);
-    StartExpression(program, Expression::kHonwotoziru);
-    program.tocotte.Popupnosyurui = 0;
-    program.talk.HonyomuDousaFrag = 0;
-    return;
-  }
-  Dousa(program);
-  if (program.talk.DousaFrag == 1) {
-    LogTypedLine(program);
-    program.timers.Find("KaiwaDelay").Enable();
-    return;
-  }
-  SetMessageText(program.tocotte, "＜・・・？＞");
-  chat.PendingUtterance = std::move(chat.TextInput);
-  chat.TextInput.clear();
-  LogTurn(program);
-  program.SetTimerEnabled("timAtodekiku", true);
-}
-
-void OnChatListMouseDown(Program& program, MouseButton button, int x_px, int) {
-  program.chat_monitor.ChatTypingFlag = 1;
-  program.SetTimerEnabled("SkdlKakuninSuruka", false);
-  if (!program.TimerRunning("Wadai2")) {
-    Add16(program.main.WadaiRuikei, program.ports.random.Below(5));
-    if (program.main.WadaiRuikei > 15) {
-      if (program.ports.random.Below(10) > 3) program.SetTimerEnabled("Wadai2", true);
-      program.main.WadaiRuikei = 0;
-    }
-  }
-  if (button == MouseButton::kRight) {
-    if (program.tocotte.PemirunoKigen >= 80) {
-      for (std::string_view item : kYosyuuItems) {
-        if (program.random_starter) program.menus.SetCaption(item, program.random_starter());
-      }
-      program.ports.ui.PopupMenu(kChatWindow, program.menus.Entries("Talk43"), x_px, kListTopPx,
-                                 MenuAlign::kLeft);
-    } else {
-      program.main.WadaiRuikei = 0;
-      program.ports.ui.PopupMenu(kChatWindow, program.menus.Entries("Talk20"), x_px, kListTopPx,
-                                 MenuAlign::kLeft);
-    }
-  } else if (button == MouseButton::kLeft) {
-    program.talk.MesRes = 0;
-    program.SetTimerEnabled("Wadai2", false);
-  }
 }
 
 }  // namespace tocotte

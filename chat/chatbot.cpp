@@ -1,7 +1,7 @@
 #include "chat/chatbot.h"
 
-#include "chat/chat_monitor.h"
-#include "chat/reactions.h"
+#include "core/chat_monitor.h"
+#include "speech/reactions.h"
 #include "core/program.h"
 #include "core/record_format.h"
 #include "speech/speech.h"
@@ -118,7 +118,6 @@ void UpdatePrepList(Program& program, const std::vector<std::string>& words) {
     return;
   }
   MonitorPrint(program.chat_monitor, "■information:予習用辞書のデータが増えたので最適化します・・・");
-  if (program.save_notebook) program.save_notebook();
   std::string text;
   for (const char* seed : kSeeds) text += std::string(seed) + "\r\n";
   for (int i = chat.PrepCount - 100; i <= chat.PrepCount; ++i) text += chat.PrepList[i] + "\r\n";

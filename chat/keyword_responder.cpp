@@ -3,11 +3,11 @@
 #include <string>
 #include <unordered_map>
 
-#include "character/gates.h"
+#include "speech/gates.h"
 #include "character/toolbar.h"
-#include "chat/chat_log.h"
+#include "core/chat_log.h"
 #include "chat/chatbot.h"
-#include "chat/reactions.h"
+#include "speech/reactions.h"
 #include "core/calendar.h"
 #include "core/program.h"
 #include "core/shell_error_text.h"
@@ -133,7 +133,6 @@ bool RunAction(Program& program, const KeywordGroup& group) {
       SayOneOf(program, kLauncherLines);
       StartExpression(program, Expression::kNikottosuru2);
       program.talk.DousaFrag = 0;
-      if (program.on_toolbar_action) program.on_toolbar_action(ToolbarButton::kBar5, true);
       break;
     case KeywordAction::kSchedule:
       t.KaiwaCount = 8;
@@ -187,8 +186,6 @@ void AskTheDictionary(Program& program, const std::string& sentence) {
   StartExpression(program, Expression::kUruurusuru);
   program.tocotte.Message = "ごめんなさい・・良くわかりません　どんな意味なんでしょう？";
   program.chatbot.LearnWord = sentence;
-  // Four times in ten she would open the teach window here.
-  if (program.ports.random.Below(10) > 5 && program.show_teach_window) program.show_teach_window();
 }
 
 }  // namespace
@@ -205,8 +202,8 @@ void KeywordResponder(Program& program) {
   t.KaiwaOffCount = 9;
   Dousa(program);
   if (program.talk.DousaFrag != 1) return;
-  const std::string sentence = std::move(program.chat_monitor.TextInput);
-  program.chat_monitor.TextInput.clear();
+  const std::string sentence = std::move(program.chat_monitor.TextInput());
+  program.chat_monitor.TextInput().clear();
   if (t.PemirunoKigen < 80) {
     program.main.WadaiRuikei = 0;
     StartExpression(program, Expression::kPunpunsuru);
@@ -234,10 +231,6 @@ void KeywordResponder(Program& program) {
   t.Messageft = t.Message;
   LogPemiruLine(program);
   t.Popupnosyurui = 0;
-}
-
-void InstallKeywordResponder(Program& program) {
-  program.respond_to_typed_line = [&program] { KeywordResponder(program); };
 }
 
 }  // namespace tocotte

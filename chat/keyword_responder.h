@@ -9,7 +9,6 @@ namespace tocotte {
 
 class Program;
 
-void InstallKeywordResponder(Program& program);
 void KeywordResponder(Program& program);
 // The group that holds the sentence exactly, or null.
 const KeywordGroup* FindKeywordGroup(std::string_view sentence);

@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "character/gates.h"
-#include "chat/chat_log.h"
+#include "speech/gates.h"
+#include "core/chat_log.h"
 #include "conversation/turn.h"
 #include "core/program.h"
 #include "speech/speech.h"

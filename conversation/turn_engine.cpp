@@ -1,8 +1,9 @@
-#include "character/gates.h"
-#include "chat/chat_log.h"
+#include "chat/caption_calendar.h"
+#include "speech/gates.h"
+#include "core/chat_log.h"
 #include "conversation/turn.h"
 #include "core/calendar.h"
-#include "character/reading_lines.h"
+#include "speech/reading_lines.h"
 #include "core/program.h"
 #include "speech/speech.h"
 
@@ -78,7 +79,7 @@ void RunMenuTurn(Program& program, const MenuItemTurn& item) {
     t.KaiwaCount = static_cast<Int16>(item.kaiwa_count);
     t.KaiwaOffCount = static_cast<Int16>(item.kaiwa_off_count);
     if (InterruptReading(program, item)) return;
-    if (program.answer_dictionary_caption && program.answer_dictionary_caption(item.name)) return;
+    if (AnswerDictionaryCaption(program, item.name)) return;
   }
   t.KaiwaCount = static_cast<Int16>(item.kaiwa_count);
   t.KaiwaOffCount = static_cast<Int16>(item.kaiwa_off_count);

@@ -1,42 +1,17 @@
 #include "core/program.h"
 
-#include "character/animation.h"
-#include "character/clock_face.h"
-#include "character/toolbar.h"
-#include "character/pointer.h"
-#include "character/system_menu.h"
-#include "chat/caption_calendar.h"
-#include "chat/keyword_responder.h"
-#include "conversation/anecdotes.h"
-#include "conversation/main_menus.h"
-#include "chat/chat_window.h"
-#include "core/life_cycle.h"
-#include "core/settings_conversation.h"
-#include "speech/display_clock.h"
-#include "speech/mood.h"
-#include "speech/sounds.h"
-#include "speech/time_signal.h"
-
 namespace tocotte {
 
 Program::Program(Ports ports_in, FolderLayout folders_in)
     : ports(ports_in), folders(std::move(folders_in)), timers(ports_in.clock) {
-  InstallAnimation(*this);
-  InstallClockFace(*this);
-  InstallToolbar(*this);
-  InstallDisplayClock(*this);
-  InstallMood(*this);
-  InstallSounds(*this);
-  InstallTimeSignal(*this);
-  InstallLifeCycle(*this);
-  InstallChatWindow(*this);
-  InstallSettingsConversation(*this);
-  InstallPointer(*this);
-  InstallSystemMenu(*this);
-  InstallMainMenus(*this);
-  InstallAnecdotes(*this);
-  InstallKeywordResponder(*this);
-  InstallCaptionCalendar(*this);
+  forms_ = {&chat_monitor.form, &input_user_data.form};
+}
+
+Form* Program::FindForm(std::string_view name) const {
+  for (Form* form : forms_) {
+    if (form->name() == name) return form;
+  }
+  return nullptr;
 }
 
 void Program::SetTimerEnabled(std::string_view name, bool enabled) {
@@ -52,15 +27,13 @@ void Program::OnMenuItemChosen(const std::string& item_name) {
   if (found != menu_handlers_.end()) found->second();
 }
 
-void Program::OnTrayIconClicked(TrayClick click) {
-  if (click == TrayClick::kLeft) TrayModeLeave(*this);
+void Program::OnFormEvent(const FormEvent& event) {
+  Form* form = FindForm(event.form);
+  if (!form) return;
+  TakeUserChange(*form, event);
+  auto found = form_handlers_.find(std::tuple(event.form, event.control, event.kind));
+  if (found != form_handlers_.end()) found->second(event);
 }
-
-void Program::OnPictureMouseDown(MouseButton button, int x, int y) {
-  PictureMouseDown(*this, button, x, y);
-}
-
-void Program::OnChatInputEnter(const std::string& text) { tocotte::OnChatInputEnter(*this, text); }
 
 void Program::AddMenuHandler(std::string item_name, std::function<void()> handler) {
   menu_handlers_[std::move(item_name)] = std::move(handler);
@@ -68,6 +41,19 @@ void Program::AddMenuHandler(std::string item_name, std::function<void()> handle
 
 bool Program::HasMenuHandler(std::string_view item_name) const {
   return menu_handlers_.find(item_name) != menu_handlers_.end();
+}
+
+void Program::AddFormHandler(std::string_view form, std::string_view control, FormEventKind kind,
+                             FormHandler handler) {
+  form_handlers_[std::tuple(std::string(form), std::string(control), kind)] = std::move(handler);
+}
+
+std::vector<std::string_view> Program::UnconnectedHooks() const {
+  std::vector<std::string_view> names;
+  for (const HookSlot* hook : hooks_) {
+    if (!hook->connected()) names.push_back(hook->name());
+  }
+  return names;
 }
 
 }  // namespace tocotte

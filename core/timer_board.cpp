@@ -1,10 +1,14 @@
 #include "core/timer_board.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "core/ports/clock.h"
 
 namespace tocotte {
 
 void Timer::SetEnabled(bool enabled) {
+  if (!board_) return;
   auto& entry = board_->timers_[index_];
   if (entry.enabled == enabled) return;
   entry.enabled = enabled;
@@ -12,9 +16,10 @@ void Timer::SetEnabled(bool enabled) {
   board_->ScheduleChanged();
 }
 
-bool Timer::Enabled() const { return board_->timers_[index_].enabled; }
+bool Timer::Enabled() const { return board_ && board_->timers_[index_].enabled; }
 
 void Timer::SetInterval(Millis interval) {
+  if (!board_) return;
   auto& entry = board_->timers_[index_];
   entry.interval = interval;
   if (entry.enabled) {
@@ -30,24 +35,48 @@ const std::string& Timer::Name() const { return board_->timers_[index_].name; }
 TimerBoard::TimerBoard(const Clock& clock) : clock_(clock) {}
 
 Timer TimerBoard::Add(std::string name, Millis interval, Handler on_tick) {
-  if (Timer existing = Find(name); existing.IsValid()) return existing;
+  if (const int existing = IndexOf(name); existing >= 0) return Timer(this, existing);
+  if (std::find(expected_later_.begin(), expected_later_.end(), name) != expected_later_.end()) {
+    faults_.push_back(name + " (added, and still declared as to come)");
+    std::fprintf(stderr, "tocotte: timer %s is added and still declared as to come\n", name.c_str());
+  }
   timers_.push_back(Entry{std::move(name), interval, false, 0, 0, std::move(on_tick), {}});
   return Timer(this, static_cast<int>(timers_.size()) - 1);
 }
 
-Timer TimerBoard::Find(std::string_view name) {
+int TimerBoard::IndexOf(std::string_view name) const {
   for (std::size_t i = 0; i < timers_.size(); ++i) {
-    if (timers_[i].name == name) return Timer(this, static_cast<int>(i));
+    if (timers_[i].name == name) return static_cast<int>(i);
   }
-  return Timer();
+  return -1;
+}
+
+void TimerBoard::Unknown(std::string_view name) const {
+  if (std::find(expected_later_.begin(), expected_later_.end(), name) != expected_later_.end()) {
+    return;
+  }
+  if (std::find(faults_.begin(), faults_.end(), name) != faults_.end()) return;
+  faults_.emplace_back(name);
+  std::fprintf(stderr, "tocotte: no timer is named %.*s\n", static_cast<int>(name.size()),
+               name.data());
+}
+
+Timer TimerBoard::Find(std::string_view name) {
+  const int index = IndexOf(name);
+  if (index < 0) {
+    Unknown(name);
+    return Timer();
+  }
+  return Timer(this, index);
 }
 
 bool TimerBoard::IsEnabled(std::string_view name) const {
-  for (const auto& entry : timers_) {
-    if (entry.name == name) return entry.enabled;
-  }
-  return false;
+  const int index = IndexOf(name);
+  if (index < 0) Unknown(name);
+  return index >= 0 && timers_[static_cast<std::size_t>(index)].enabled;
 }
+
+void TimerBoard::ExpectLater(std::string_view name) { expected_later_.emplace_back(name); }
 
 void Timer::SetQuietUntil(QuietUntil quiet_until) {
   board_->timers_[index_].quiet_until = std::move(quiet_until);

@@ -24,6 +24,11 @@
 //    keeps its phase, as if they had run. The hint is asked again whenever the schedule is
 //    looked at, so a state change made by any event takes effect at the next due tick.
 //
+// 10. A name the board does not know is a fault in the program, unless it was declared as a
+//    timer of a feature still to come (ExpectLater): asking for such a name finds nothing and
+//    changes nothing. Unknown names are remembered, and written to the error output once, so
+//    tests fail on them; adding a timer whose name is still declared as to come is a fault too.
+//
 // The board never reads the clock on its own and never sleeps: the platform arms one timer
 // at NextDue() and calls RunDue(), a test advances its fake clock and does the same.
 
@@ -79,10 +84,16 @@ class TimerBoard {
 
   // Adds a disabled timer. Names are unique; adding a name twice returns the first timer.
   Timer Add(std::string name, Millis interval, Handler on_tick);
-  // The timer of that name, or an invalid handle.
+  // The timer of that name, or an invalid handle (whose calls do nothing).
   Timer Find(std::string_view name);
   // Whether a timer of that name exists and is enabled.
   bool IsEnabled(std::string_view name) const;
+
+  // A timer of a feature still to come: its name may be asked for and is never running.
+  void ExpectLater(std::string_view name);
+  // Names asked for that are neither timers nor expected later, and timers added under a
+  // name still declared as to come.
+  const std::vector<std::string>& faults() const { return faults_; }
 
   // The monotonic time at which the earliest enabled timer is due; nullopt when none is.
   // Not const: it first moves the due time of quiet timers past the ticks they skip.
@@ -113,6 +124,9 @@ class TimerBoard {
   // hint's time, and those that went by while it had nothing to do.
   std::optional<Millis> DueThatMatters(Entry& entry, Millis now);
 
+  int IndexOf(std::string_view name) const;
+  // Records a name asked for that the board does not know.
+  void Unknown(std::string_view name) const;
   void Arm(Entry& entry);
   void ScheduleChanged();
   Millis Now() const;
@@ -121,7 +135,9 @@ class TimerBoard {
   std::vector<Entry> timers_;
   std::function<void()> listener_;
   bool running_ = false;
-  std::vector<bool> ran_;  // which timers RunDue has run, kept to spare an allocation a wake
+  std::vector<bool> ran_;
+  std::vector<std::string> expected_later_;
+  mutable std::vector<std::string> faults_;  // which timers RunDue has run, kept to spare an allocation a wake
 };
 
 }  // namespace tocotte

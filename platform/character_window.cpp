@@ -16,9 +16,9 @@
 #include "character/clock_face.h"
 #include "character/pointer.h"
 #include "character/toolbar.h"
-#include "core/life_cycle.h"
+#include "program/life_cycle.h"
 #include "core/program.h"
-#include "core/settings_conversation.h"
+#include "program/settings_conversation.h"
 #include "platform/changed_area.h"
 #include "platform/paint_in_bands.h"
 #include "platform/qt_images.h"
@@ -291,7 +291,7 @@ void CharacterWindow::mousePressEvent(QMouseEvent* event) {
     MessageMouseDown(program_, ToMouseButton(event->button()), at.x(), at.y());
   } else if (kPicture.contains(at)) {
     const QPoint in_picture = at - kPictureOrigin;
-    program_.OnPictureMouseDown(ToMouseButton(event->button()), in_picture.x(), in_picture.y());
+    PictureMouseDown(program_, ToMouseButton(event->button()), in_picture.x(), in_picture.y());
   }
   after_event_();
 }

@@ -1,20 +1,22 @@
 #pragma once
-// The program's windows on Qt: each draws the program's state and forwards its events.
-// After every event and every batch of timer ticks all of them catch up with the state.
+// The program's windows on Qt: her painted window, and every window drawn from a form
+// description. Each draws the program's state and forwards its events; after every event and
+// every batch of timer ticks all of them catch up with the state.
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/ports/ui.h"
 #include "platform/character_window.h"
-#include "platform/chat_window_view.h"
-#include "platform/name_window.h"
+#include "platform/form_window.h"
 
 namespace tocotte {
 
 class Program;
 class QtUi;
 class QtImages;
+struct FormEvent;
 
 class Views : public UiEvents {
  public:
@@ -31,12 +33,12 @@ class Views : public UiEvents {
   void OnTrayIconClicked(TrayClick click) override;
 
  private:
+  void OnFormEvent(const FormEvent& event);
   void AfterEvent();
 
   Program& program_;
   CharacterWindow character_;
-  ChatWindowView chat_;
-  NameWindow name_;
+  std::vector<std::unique_ptr<FormWindow>> forms_;
 };
 
 }  // namespace tocotte

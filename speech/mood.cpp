@@ -1,8 +1,8 @@
 #include "speech/mood.h"
 
-#include "character/gates.h"
-#include "chat/chat_log.h"
-#include "chat/reactions.h"
+#include "speech/gates.h"
+#include "core/chat_log.h"
+#include "speech/reactions.h"
 #include "core/program.h"
 #include "speech/speech.h"
 

@@ -1,9 +1,8 @@
 #include "speech/sounds.h"
 
-#include "character/expression.h"
-#include "chat/chat_window.h"
+#include "speech/expression.h"
 #include "core/program.h"
-#include "launcher/media_lists.h"
+#include "core/media_lists.h"
 
 namespace tocotte {
 namespace {

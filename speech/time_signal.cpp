@@ -1,7 +1,7 @@
 #include "speech/time_signal.h"
 
-#include "character/gates.h"
-#include "chat/chat_log.h"
+#include "speech/gates.h"
+#include "core/chat_log.h"
 #include "core/program.h"
 #include "speech/hour_lines.h"
 #include "speech/sounds.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "character/expression.h"
+#include "speech/expression.h"
 #include "speech/voice.h"
 
 namespace tocotte {

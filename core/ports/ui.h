@@ -46,6 +46,8 @@ struct PixelRect {
 
 enum class TrayClick { kLeft, kRight, kDouble };
 
+enum class MouseButton { kLeft, kRight, kMiddle };
+
 enum class WindowShowState { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
 // The windows the views register, by the names the program uses for them.

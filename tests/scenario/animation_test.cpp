@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "character/clock_face.h"
-#include "character/gates.h"
+#include "speech/gates.h"
 #include "tests/scenario/harness.h"
 
 namespace tocotte::testing {

@@ -2,8 +2,11 @@
 // the window's memory of its geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chat/chat_file.h"
-#include "chat/chat_log.h"
+#include "core/chat_log.h"
+#include "core/record_format.h"
 #include "chat/chat_window.h"
 #include "tests/scenario/harness.h"
 
@@ -30,10 +33,10 @@ TEST(ChatLog, LinesOverFortyCharactersAreSplitOnceWithTheirOwnIndent) {
   };
   const Case cases[] = {
       {"typed, 40", forty,
-       [](Program& p, const std::string& t) { p.chat_monitor.TextInput = t; LogTypedLine(p); },
+       [](Program& p, const std::string& t) { p.chat_monitor.TextInput() = t; LogTypedLine(p); },
        {"9:05:33　＜たろう＞" + forty}},
       {"typed, 41", forty + "x",
-       [](Program& p, const std::string& t) { p.chat_monitor.TextInput = t; LogTypedLine(p); },
+       [](Program& p, const std::string& t) { p.chat_monitor.TextInput() = t; LogTypedLine(p); },
        {"9:05:33　＜たろう＞" + forty, std::string(12, ' ') + "x"}},
       {"user, 41", forty + "いう",
        [](Program& p, const std::string& t) { p.chat_monitor.PendingUtterance = t; LogUserLine(p); },
@@ -50,10 +53,10 @@ TEST(ChatLog, LinesOverFortyCharactersAreSplitOnceWithTheirOwnIndent) {
   p.chat_monitor.ChatTypingFlag = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    p.chat_monitor.Henzi.clear();
+    p.chat_monitor.HenziList().ClearRows();
     const Int32 experience = p.main.SouKeikenti;
     c.log(p, c.text);
-    EXPECT_EQ(p.chat_monitor.Henzi, c.lines);
+    EXPECT_EQ(p.chat_monitor.Henzi(), c.lines);
     EXPECT_TRUE(p.chat_monitor.PendingUtterance.empty());
     // Her lines and the user's count as experience, once per call; the typed line does not.
     const bool counts = std::string(c.what).starts_with("user") ||
@@ -62,26 +65,26 @@ TEST(ChatLog, LinesOverFortyCharactersAreSplitOnceWithTheirOwnIndent) {
   }
 
   // The typed line is logged only while the user is typing in the chat window.
-  p.chat_monitor.Henzi.clear();
+  p.chat_monitor.HenziList().ClearRows();
   p.chat_monitor.ChatTypingFlag = 0;
   LogTypedLine(p);
-  EXPECT_TRUE(p.chat_monitor.Henzi.empty());
+  EXPECT_TRUE(p.chat_monitor.Henzi().empty());
 }
 
 TEST(ChatLog, TheListKeepsAThousandLinesTrimmingOnePerAppend) {
   Harness h;
   ChatMonitor& chat = h.program().chat_monitor;
   for (int i = 0; i < 1200; ++i) MonitorPrint(chat, "print " + std::to_string(i));
-  EXPECT_EQ(chat.Henzi.size(), 1200u);
+  EXPECT_EQ(chat.Henzi().size(), 1200u);
   AddMonitorLine(chat, "added");
-  EXPECT_EQ(chat.Henzi.size(), 1200u);
-  EXPECT_EQ(chat.Henzi.front(), "print 1");
+  EXPECT_EQ(chat.Henzi().size(), 1200u);
+  EXPECT_EQ(chat.Henzi().front(), "print 1");
 
-  chat.Henzi.clear();
+  chat.HenziList().ClearRows();
   for (int i = 1; i <= 1001; ++i) AddMonitorLine(chat, std::to_string(i));
-  EXPECT_EQ(chat.Henzi.size(), 1000u);
-  EXPECT_EQ(chat.Henzi.front(), "2");
-  EXPECT_EQ(chat.Henzi.back(), "1001");
+  EXPECT_EQ(chat.Henzi().size(), 1000u);
+  EXPECT_EQ(chat.Henzi().front(), "2");
+  EXPECT_EQ(chat.Henzi().back(), "1001");
 }
 
 TEST(ChatWindow, EnterHandsTheLineToTheResponderAfterADelay) {
@@ -90,21 +93,22 @@ TEST(ChatWindow, EnterHandsTheLineToTheResponderAfterADelay) {
   h.Settle();
   Program& p = h.program();
   p.talk.DousaFrag = 0;
-  std::vector<std::string> answered;
-  p.respond_to_typed_line = [&] {
-    answered.push_back(p.chat_monitor.TextInput);
-    p.chat_monitor.TextInput.clear();
-    p.talk.DousaFrag = 0;
-  };
-  h.Type("おはよう");
+  h.TypeInto(kChatWindow, "TextInput", "おはよう");
+  EXPECT_EQ(p.chat_monitor.ChatTypingFlag, 1);
+  h.PressEnter(kChatWindow, "TextInput");
   EXPECT_EQ(h.MonitorLines().back(), "10:00:01　＜あなた＞おはよう");
-  EXPECT_EQ(p.chat_monitor.TextInput, "おはよう");  // stays until the responder takes it
+  // The line stays in the box until the responder takes it.
+  EXPECT_EQ(h.Control(kChatWindow, "TextInput").text, "おはよう");
+  const std::size_t logged = h.MonitorLines().size();
   h.Advance(1399);
-  EXPECT_TRUE(answered.empty());
+  EXPECT_EQ(h.MonitorLines().size(), logged);
   h.Advance(1);
-  EXPECT_EQ(answered, std::vector<std::string>{"おはよう"});
+  EXPECT_TRUE(h.Control(kChatWindow, "TextInput").text.empty());
+  ASSERT_GT(h.MonitorLines().size(), logged);
+  EXPECT_NE(h.MonitorLines().back().find("＜ぺみる＞"), std::string::npos);
+  const std::size_t answered = h.MonitorLines().size();
   h.Advance(5000);
-  EXPECT_EQ(answered.size(), 1u);  // one shot
+  EXPECT_EQ(h.MonitorLines().size(), answered);  // one answer
 }
 
 TEST(ChatWindow, WhenSheIsBusyTheTypedLineIsKeptAsTheUsersWords) {
@@ -115,7 +119,7 @@ TEST(ChatWindow, WhenSheIsBusyTheTypedLineIsKeptAsTheUsersWords) {
   p.timers.Add("Syaberi1", 100000, [] {}).Enable();
   h.Type("こんにちは");
   EXPECT_EQ(h.Message(), "＜・・・？＞");
-  EXPECT_TRUE(p.chat_monitor.TextInput.empty());
+  EXPECT_TRUE(p.chat_monitor.TextInput().empty());
   const auto& lines = h.MonitorLines();
   EXPECT_EQ(lines.end()[-2], "10:00:01  ＜あなた＞こんにちは");
   EXPECT_EQ(lines.back(), "10:00:01  ＜ぺみる＞＜・・・？＞");
@@ -145,8 +149,7 @@ TEST(ChatWindow, EachClosingAppendsTheListToTheLogOfThatDay) {
   h.Settle();
   Program& p = h.program();
   ASSERT_TRUE(h.ui.IsWindowVisible("ChatMonitor"));  // open at the first run
-  OnChatWindowCloseRequest(p);
-  UnloadChatWindow(p);
+  h.CloseForm(kChatWindow);
   EXPECT_FALSE(h.ui.IsWindowVisible("ChatMonitor"));
   EXPECT_TRUE(h.MonitorLines().empty());
   EXPECT_EQ(p.main.ChatMonitorOffFrag, 1);
@@ -178,10 +181,10 @@ TEST(ChatWindow, GeometryIsSavedFromTheLastNormalSize) {
   h.Start();
   Program& p = h.program();
   h.ui.window_rects["ChatMonitor"] = {100, 50, 400, 300};
-  OnChatWindowResized(p, WindowShowState::kNormal, 280);
+  h.ResizeForm(kChatWindow, WindowShowState::kNormal, 400, 280);
   h.ui.show_states["ChatMonitor"] = WindowShowState::kMaximized;
   h.ui.window_rects["ChatMonitor"] = {0, 0, 1280, 800};
-  OnChatWindowResized(p, WindowShowState::kMaximized, 780);
+  h.ResizeForm(kChatWindow, WindowShowState::kMaximized, 1280, 780);
   UnloadChatWindow(p);
   // The position stays as saved before (the shipped one); the size is the last normal one.
   EXPECT_EQ(h.ReadFile("chat.tcx"), "2\r\n3000,4200\r\n4500,6000\r\n1\r\n");
@@ -199,19 +202,24 @@ TEST(ChatWindow, TheListMenuOffersInputSupportOrAnApologyWhenSheSulks) {
   Harness h;
   h.Start();
   Program& p = h.program();
-  p.random_starter = [] { return std::string("今日は晴れ"); };
-  OnChatListMouseDown(p, MouseButton::kRight, 30, 100);
+  const std::vector<std::string> dictionary = SplitLines(*h.ReadFile("Dic.tcx"));
+  h.MouseDownOn(kChatWindow, "Henzi", MouseButton::kRight, 30, 100);
   ASSERT_EQ(h.ui.popups.size(), 1u);
   EXPECT_EQ(h.ui.popups.back().x, 30);
   EXPECT_EQ(h.ui.popups.back().y, 18);
-  EXPECT_EQ(p.menus.Caption("mYosyuu(3)"), "今日は晴れ");
+  // The four input-support phrases are drawn from what she has learned.
+  for (const char* item : {"mYosyuu(1)", "mYosyuu(2)", "mYosyuu(3)", "mYosyuu(4)"}) {
+    SCOPED_TRACE(item);
+    const std::string& phrase = p.menus.Caption(item);
+    EXPECT_NE(std::find(dictionary.begin(), dictionary.end(), "input=" + phrase), dictionary.end()) << phrase;
+  }
   h.ChooseMenuItem("cmTankensuru");
-  EXPECT_EQ(p.chat_monitor.TextInput, "探検する");
+  EXPECT_EQ(h.Control(kChatWindow, "TextInput").text, "探検する");
   h.ChooseMenuItem("mYosyuu(1)");
-  EXPECT_EQ(p.chat_monitor.TextInput, "今日は晴れ");
+  EXPECT_EQ(h.Control(kChatWindow, "TextInput").text, p.menus.Caption("mYosyuu(1)"));
 
   p.tocotte.PemirunoKigen = 79;
-  OnChatListMouseDown(p, MouseButton::kRight, 30, 100);
+  h.MouseDownOn(kChatWindow, "Henzi", MouseButton::kRight, 30, 100);
   EXPECT_EQ(h.ui.popups.back().items.front().caption, "ごめんね");
 }
 

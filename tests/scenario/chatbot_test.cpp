@@ -37,7 +37,7 @@ struct ChatTest : ::testing::Test {
     h.Advance(3000);  // whatever she did before is over
     for (int draw : draws) h.random.Push(draw);
     h.program().talk.DousaFrag = 0;
-    h.program().chat_monitor.TextInput = sentence;
+    h.program().chat_monitor.TextInput() = sentence;
     KeywordResponder(h.program());
     return h.Message();
   }

@@ -2,7 +2,7 @@
 // ends the program; the automatic exit says goodbye first and can be called off.
 #include <gtest/gtest.h>
 
-#include "core/life_cycle.h"
+#include "program/life_cycle.h"
 #include "core/user_settings.h"
 #include "tests/scenario/harness.h"
 

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "core/life_cycle.h"
+#include "program/life_cycle.h"
+#include "program/wiring.h"
+#include "character/pointer.h"
 #include "core/record_format.h"
 #include "core/user_settings.h"
 
@@ -61,7 +63,16 @@ bool HasItem(const std::vector<MenuEntry>& items, const std::string& name) {
 Harness::Harness(const std::string& start_time, ScriptedRandom random_script)
     : clock(ParseDateTime(start_time)), random(std::move(random_script)) {
   Ports ports{clock, random, sound, shell, http, ui, images};
-  program_ = std::make_unique<Program>(ports, TestFolders(folder_.path()));
+  program_ = MakeProgram(ports, TestFolders(folder_.path()));
+}
+
+Harness::~Harness() {
+  for (const std::string& fault : program_->timers.faults()) {
+    ADD_FAILURE() << "the program asked for a timer it does not have: " << fault;
+  }
+  for (std::string_view hook : program_->UnconnectedHooks()) {
+    ADD_FAILURE() << "hook left unconnected: " << hook;
+  }
 }
 
 void Harness::Start() {
@@ -90,7 +101,7 @@ void Harness::Advance(std::int64_t ms) {
 }
 
 void Harness::Click(MouseButton button, int x, int y) {
-  program_->OnPictureMouseDown(button, x, y);
+  PictureMouseDown(*program_, button, x, y);
 }
 
 void Harness::ChooseMenuItem(const std::string& item_name) {
@@ -105,7 +116,107 @@ void Harness::ChooseMenuItem(const std::string& item_name) {
   program_->OnMenuItemChosen(item_name);
 }
 
-void Harness::Type(const std::string& line) { program_->OnChatInputEnter(line); }
+void Harness::Type(const std::string& line) {
+  TypeInto(kChatWindow, "TextInput", line);
+  PressEnter(kChatWindow, "TextInput");
+}
+
+ControlState* Harness::Reach(const std::string& form, const std::string& control, int index) {
+  Form* found = program_->FindForm(form);
+  if (!found) {
+    ADD_FAILURE() << "there is no form " << form;
+    return nullptr;
+  }
+  if (!FormShown(form)) {
+    ADD_FAILURE() << "form " << form << " is not shown, so " << ControlKey(control, index)
+                  << " cannot be reached";
+    return nullptr;
+  }
+  ControlState* state = found->Find(control, index);
+  if (!state) {
+    ADD_FAILURE() << "form " << form << " has no control " << ControlKey(control, index);
+  } else if (!state->visible || !state->enabled) {
+    ADD_FAILURE() << ControlKey(control, index) << " of " << form << " is "
+                  << (state->visible ? "disabled" : "hidden");
+    return nullptr;
+  }
+  return state;
+}
+
+void Harness::Send(FormEvent event) { program_->OnFormEvent(event); }
+
+void Harness::ClickControl(const std::string& form, const std::string& control, int index) {
+  HoldControl(form, control, 0, index);
+}
+
+void Harness::HoldControl(const std::string& form, const std::string& control, std::int64_t ms,
+                          int index) {
+  ControlState* state = Reach(form, control, index);
+  if (!state) return;
+  Send({.kind = FormEventKind::kMouseDown, .form = form, .control = control, .index = index});
+  if (ms > 0) Advance(ms);
+  Send({.kind = FormEventKind::kMouseUp, .form = form, .control = control, .index = index});
+  const ControlDescription* described = program_->FindForm(form)->Describe(control, index);
+  int value = state->value;
+  if (described->kind == ControlKind::kCheckBox) value = value == 1 ? 0 : 1;
+  if (described->kind == ControlKind::kOptionButton) value = 1;
+  Send({.kind = FormEventKind::kClick, .form = form, .control = control, .index = index,
+        .value = value});
+}
+
+void Harness::MouseDownOn(const std::string& form, const std::string& control, MouseButton button,
+                          int x_px, int y_px, int index) {
+  if (!Reach(form, control, index)) return;
+  Send({.kind = FormEventKind::kMouseDown, .form = form, .control = control, .index = index,
+        .button = button, .x_px = x_px, .y_px = y_px});
+}
+
+void Harness::TypeInto(const std::string& form, const std::string& control,
+                       const std::string& text) {
+  if (!Reach(form, control, -1)) return;
+  Send({.kind = FormEventKind::kTextChanged, .form = form, .control = control, .text = text});
+}
+
+void Harness::PressKey(const std::string& form, const std::string& control, int key) {
+  if (!Reach(form, control, -1)) return;
+  Send({.kind = FormEventKind::kKeyPress, .form = form, .control = control, .key = key});
+}
+
+void Harness::PressEnter(const std::string& form, const std::string& control) {
+  ControlState* state = Reach(form, control, -1);
+  if (!state) return;
+  Send({.kind = FormEventKind::kKeyPress, .form = form, .control = control, .key = 13});
+  Send({.kind = FormEventKind::kEnter, .form = form, .control = control, .text = state->text});
+}
+
+void Harness::SelectRow(const std::string& form, const std::string& control, int row) {
+  ControlState* state = Reach(form, control, -1);
+  if (!state) return;
+  if (row < 0 || static_cast<std::size_t>(row) >= state->rows().size()) {
+    ADD_FAILURE() << control << " of " << form << " has no row " << row;
+    return;
+  }
+  Send({.kind = FormEventKind::kListSelect, .form = form, .control = control, .row = row});
+}
+
+void Harness::CloseForm(const std::string& form) {
+  if (!FormShown(form)) {
+    ADD_FAILURE() << "form " << form << " is not shown, so it cannot be closed";
+    return;
+  }
+  Send({.kind = FormEventKind::kCloseRequest, .form = form});
+}
+
+void Harness::ResizeForm(const std::string& form, WindowShowState state, int width_px,
+                         int height_px) {
+  Send({.kind = FormEventKind::kResize, .form = form, .state = state, .width_px = width_px,
+        .height_px = height_px});
+}
+
+const ControlState& Harness::Control(const std::string& form, const std::string& control,
+                                     int index) const {
+  return program_->FindForm(form)->Control(control, index);
+}
 
 std::optional<std::string> Harness::ReadFile(const std::string& name) const {
   return ReadTextFile(FolderPath(name));

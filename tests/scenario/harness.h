@@ -35,6 +35,9 @@ class Harness {
  public:
   explicit Harness(const std::string& start_time = "2026-12-12 09:00:00",
                    ScriptedRandom random = {});
+  // Fails the test when the program asked for a timer nobody registered (and that is not
+  // declared as still to come), or left a hook unconnected.
+  ~Harness();
 
   Program& program() { return *program_; }
 
@@ -58,8 +61,32 @@ class Harness {
   // Types a line into the chat window's input box and presses Enter.
   void Type(const std::string& line);
 
+  // Forms, worked by form and control name as the user works them. Each fails the test when
+  // the form is not shown, or the control is missing, hidden or disabled.
+  // A press and release of the left button, then the click.
+  void ClickControl(const std::string& form, const std::string& control, int index = -1);
+  // A press, held while time runs on, then the release and the click.
+  void HoldControl(const std::string& form, const std::string& control, std::int64_t ms,
+                   int index = -1);
+  // A press alone, at a point inside the form.
+  void MouseDownOn(const std::string& form, const std::string& control, MouseButton button,
+                   int x_px = 0, int y_px = 0, int index = -1);
+  // Leaves the text in the box as if typed there.
+  void TypeInto(const std::string& form, const std::string& control, const std::string& text);
+  void PressKey(const std::string& form, const std::string& control, int key);
+  void PressEnter(const std::string& form, const std::string& control);
+  void SelectRow(const std::string& form, const std::string& control, int row);
+  // The close box.
+  void CloseForm(const std::string& form);
+  // The user (or the window manager) resized, minimised or maximised the window.
+  void ResizeForm(const std::string& form, WindowShowState state, int width_px, int height_px);
+  // A control's state as the window shows it.
+  const ControlState& Control(const std::string& form, const std::string& control,
+                              int index = -1) const;
+  bool FormShown(const std::string& form) const { return ui.visible_windows.count(form) > 0; }
+
   const std::string& Message() const { return program_->tocotte.Message; }
-  const std::vector<std::string>& MonitorLines() const { return program_->chat_monitor.Henzi; }
+  const std::vector<std::string>& MonitorLines() const { return program_->chat_monitor.Henzi(); }
   // A program-folder file decoded from CP932; nullopt when missing.
   std::optional<std::string> ReadFile(const std::string& name) const;
   std::filesystem::path FolderPath(const std::string& name) const;
@@ -83,6 +110,11 @@ class Harness {
   RecordingImages images;
 
  private:
+  // The control the user can reach: the form is shown, the control there, visible, enabled.
+  // Null (and the test failed) otherwise.
+  ControlState* Reach(const std::string& form, const std::string& control, int index);
+  void Send(FormEvent event);
+
   TempFolder folder_;
   std::unique_ptr<Program> program_;
 };

@@ -46,5 +46,48 @@ TEST(Harness, StartsFromTheShippedDefaultsInAFolderOfItsOwn) {
   EXPECT_TRUE(first.MonitorLines().empty());
 }
 
+TEST(Harness, FormsAreWorkedByNameOnlyWhereTheUserCouldReachThem) {
+  Harness h;
+  Program& p = h.program();
+  std::vector<std::string> events;
+  auto record = [&](const char* what) {
+    return [&events, what, &h](const FormEvent& event) {
+      events.push_back(std::string(what) + " " + event.control + " at " +
+                       std::to_string(h.clock.MonotonicMs() % 10000));
+    };
+  };
+  p.AddFormHandler(kNameWindow, "Command1", FormEventKind::kMouseDown, record("down"));
+  p.AddFormHandler(kNameWindow, "Command1", FormEventKind::kMouseUp, record("up"));
+  p.AddFormHandler(kNameWindow, "Command1", FormEventKind::kClick, record("click"));
+  p.AddFormHandler(kNameWindow, "Text1", FormEventKind::kTextChanged, record("typed"));
+
+  EXPECT_NONFATAL_FAILURE(h.ClickControl(kNameWindow, "Command1"), "not shown");
+  EXPECT_TRUE(events.empty());
+
+  h.ui.SetWindowVisible(kNameWindow, true);
+  h.HoldControl(kNameWindow, "Command1", 700);  // time runs while it is held
+  h.TypeInto(kNameWindow, "Text1", "はなこ");
+  EXPECT_EQ(events, (std::vector<std::string>{"down Command1 at 0", "up Command1 at 700",
+                                              "click Command1 at 700", "typed Text1 at 700"}));
+  EXPECT_EQ(h.Control(kNameWindow, "Text1").text, "はなこ");
+
+  EXPECT_NONFATAL_FAILURE(h.ClickControl(kNameWindow, "Command2"), "has no control Command2");
+  p.input_user_data.form.Control("Command1").enabled = false;
+  EXPECT_NONFATAL_FAILURE(h.ClickControl(kNameWindow, "Command1"), "disabled");
+  p.input_user_data.form.Control("Command1").visible = false;
+  EXPECT_NONFATAL_FAILURE(h.ClickControl(kNameWindow, "Command1"), "hidden");
+  EXPECT_EQ(events.size(), 4u);
+}
+
+TEST(Harness, ATimerNobodyRegisteredFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Harness h;
+        h.program().SetTimerEnabled("Wadai2", true);  // a topic still to come: no fault
+        h.program().SetTimerEnabled("Wadaii2", true);
+      },
+      "does not have: Wadaii2");
+}
+
 }  // namespace
 }  // namespace tocotte::testing

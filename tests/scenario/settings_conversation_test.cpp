@@ -2,7 +2,7 @@
 // the honorific, the font and the switches, each saved where it belongs.
 #include <gtest/gtest.h>
 
-#include "core/settings_conversation.h"
+#include "program/settings_conversation.h"
 #include "core/user_settings.h"
 #include "tests/scenario/harness.h"
 
@@ -20,6 +20,14 @@ void OpenSettingsMenu(Harness& h) {
   h.Click();
 }
 
+// The name window as a shortcut puts it up (wherever the conversation stands), then the
+// name is typed and "OK" clicked.
+void EnterName(Harness& h, const std::string& name) {
+  if (!h.FormShown(kNameWindow)) h.ui.SetWindowVisible(kNameWindow, true);
+  h.TypeInto(kNameWindow, "Text1", name);
+  h.ClickControl(kNameWindow, "Command1");
+}
+
 TEST(Settings, NameAndHonorificAreAskedSavedAndConfirmed) {
   Harness h("2026-12-12 10:00:00");
   h.Start();
@@ -33,7 +41,8 @@ TEST(Settings, NameAndHonorificAreAskedSavedAndConfirmed) {
   EXPECT_EQ(h.ui.window_rects["InputUserData"].top, 200);
 
   h.random.Push(4);
-  OnNameEntered(h.program(), "たろう");
+  h.TypeInto(kNameWindow, "Text1", "たろう");
+  h.PressEnter(kNameWindow, "Text1");
   EXPECT_FALSE(h.ui.IsWindowVisible("InputUserData"));
   EXPECT_EQ(h.Message(), "了解！・・・じゃあ名前の後は何とお呼びすればいいですか？");
   EXPECT_EQ(h.MonitorLines().end()[-2], "10:00:05  ＜たろう＞たろう");
@@ -59,7 +68,7 @@ TEST(Settings, NoHonorificIsStoredEmptyAndLoggedAsNasi) {
   h.Start();
   h.Settle();
   h.program().talk.DousaFrag = 0;
-  OnNameEntered(h.program(), "");
+  EnterName(h, "");
   h.Advance(1500);
   h.Click();
   h.ChooseMenuItem("mNasi");
@@ -71,6 +80,7 @@ TEST(Settings, NoHonorificIsStoredEmptyAndLoggedAsNasi) {
   h.Click();
   h.ChooseMenuItem("mHenziNo");
   EXPECT_TRUE(h.ui.IsWindowVisible("InputUserData"));
+  EXPECT_EQ(h.Control(kNameWindow, "Text1").text, "");  // empty again for the new name
   EXPECT_EQ(h.program().tocotte.Popupnosyurui, 59);
 }
 
@@ -83,7 +93,7 @@ TEST(Settings, WhileSheReadsSheClosesHerBookToAskAndWhileBusySheSaysNothing) {
   p.SetTimerEnabled("Kmabatakisuru", false);
   p.SetTimerEnabled("KKaiwawosuru", false);
   h.random.Push(1);
-  OnNameEntered(p, "はな");
+  EnterName(h, "はな");
   EXPECT_TRUE(h.Message().ends_with("じゃあ名前の後は何とお呼びすればいいですか？") ||
               h.Message().ends_with("じゃあ名前の後は何とお呼びすればいいですか？　"))
       << h.Message();
@@ -92,7 +102,7 @@ TEST(Settings, WhileSheReadsSheClosesHerBookToAskAndWhileBusySheSaysNothing) {
 
   p.tocotte.Message = "前の言葉";
   p.tocotte.Popupnosyurui = 0;
-  OnNameEntered(p, "はなこ");
+  EnterName(h, "はなこ");
   EXPECT_EQ(h.Message(), "前の言葉");
   EXPECT_EQ(p.tocotte.Popupnosyurui, 0);
   EXPECT_EQ(p.tocotte.UserName, Value("はなこ"));  // the name is kept all the same

@@ -92,9 +92,9 @@ TEST_F(ToolbarTest, TheTrayHidesBothWindowsAndALeftClickBringsThemBack) {
   EXPECT_EQ(Face(ToolbarButton::kBar1), 0);
 
   p.tocotte.Message = p.tocotte.Messageft = "何か";
-  p.OnTrayIconClicked(TrayClick::kRight);
+  OnTrayIconClicked(p, TrayClick::kRight);
   EXPECT_EQ(p.main.TaskTrayFrag, 1);
-  p.OnTrayIconClicked(TrayClick::kLeft);
+  OnTrayIconClicked(p, TrayClick::kLeft);
   EXPECT_EQ(p.main.TaskTrayFrag, 0);
   EXPECT_TRUE(h.ui.IsWindowVisible("Tocotte"));
   EXPECT_TRUE(h.ui.IsWindowVisible("ChatMonitor"));

@@ -1,6 +1,6 @@
 // The dictionary: its block format, the last matching entry, the kept copy that still sees
 // every change of the file, and the index that must agree with a plain scan.
-#include "chat/dictionary.h"
+#include "core/dictionary.h"
 
 #include <gtest/gtest.h>
 

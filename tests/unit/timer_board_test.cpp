@@ -124,8 +124,28 @@ TEST_F(BoardFixture, ZeroIntervalNeverTicksAndNamesAreUnique) {
   EXPECT_TRUE(ticks.empty());
   Timer again = board.Add("Zero", 50, [] {});
   EXPECT_EQ(again.Interval(), 0);
-  EXPECT_FALSE(board.Find("Missing").IsValid());
   EXPECT_EQ(board.Find("Zero").Name(), "Zero");
+}
+
+TEST_F(BoardFixture, AnUnknownNameIsAFaultUnlessItsFeatureIsStillToCome) {
+  board.ExpectLater("Later");
+  // Asking for either finds nothing and changes nothing, and a handle to nothing is harmless.
+  for (const char* name : {"Missing", "Later"}) {
+    Timer none = board.Find(name);
+    EXPECT_FALSE(none.IsValid());
+    none.Enable();
+    none.SetInterval(10);
+    EXPECT_FALSE(none.Enabled());
+    EXPECT_FALSE(board.IsEnabled(name));
+  }
+  EXPECT_FALSE(board.NextDue().has_value());
+  // Only the name nobody declared is a fault, and it is reported once.
+  EXPECT_EQ(board.faults(), std::vector<std::string>{"Missing"});
+
+  // A feature that arrives and leaves its name on the list of those to come is a fault too.
+  board.Add("Later", 100, [] {});
+  ASSERT_EQ(board.faults().size(), 2u);
+  EXPECT_TRUE(board.faults()[1].starts_with("Later"));
 }
 
 TEST_F(BoardFixture, ScheduleListenerHearsChangesOutsideTicksOnly) {

@@ -1,11 +1,11 @@
-#include "chat/reactions.h"
+#include "speech/reactions.h"
 
 #include <array>
 
-#include "character/expression.h"
-#include "character/gates.h"
-#include "chat/chat_log.h"
-#include "character/reading_lines.h"
+#include "speech/expression.h"
+#include "speech/gates.h"
+#include "core/chat_log.h"
+#include "speech/reading_lines.h"
 #include "core/program.h"
 #include "speech/speech.h"
 
@@ -46,10 +46,6 @@ void PerformAction(Program& program, std::string_view action) {
   if (action == "actKigenteika") return ScoldFace(program);
   if (action == "actCoffee") return program.SetTimerEnabled("Coffireru", true);
   if (action == "actHondasu") return program.SetTimerEnabled("Honwodasu", true);
-  if (action == "actMemoHiraku") {
-    if (program.open_memo_command) program.open_memo_command();
-    return;
-  }
   for (const ActionCode& entry : kActions) {
     if (entry.code == action) return StartExpression(program, entry.expression);
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chat/dictionary.h"
+#include "core/dictionary.h"
 #include "core/int16.h"
 
 namespace tocotte {

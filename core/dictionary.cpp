@@ -1,4 +1,4 @@
-#include "chat/dictionary.h"
+#include "core/dictionary.h"
 
 #include <sys/stat.h>
 

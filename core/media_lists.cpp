@@ -1,4 +1,4 @@
-#include "launcher/media_lists.h"
+#include "core/media_lists.h"
 
 #include "core/program.h"
 #include "core/record_format.h"

@@ -1,4 +1,4 @@
-#include "core/settings_lines.h"
+#include "program/settings_lines.h"
 
 namespace tocotte {
 

@@ -1,4 +1,4 @@
-#include "character/gates.h"
+#include "speech/gates.h"
 
 #include "core/program.h"
 

@@ -1,18 +1,25 @@
 #pragma once
-// The chat window: its input box, the list Henzi (the program's one on-screen log of what
-// she says, what the user types and the program's status lines) and the window's memory of
-// its geometry between runs (chat.tcx).
+// The chat window ChatMonitor: its input box TextInput, the list Henzi (the program's one
+// on-screen log of what she says, what the user types and the program's status lines) and the
+// window's memory of its geometry between runs (chat.tcx). Every subsystem writes to the list
+// through the operations below.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/form.h"
 #include "core/int16.h"
 
 namespace tocotte {
 
+class Program;
+
 inline constexpr std::size_t kMonitorMaxLines = 1000;
+inline constexpr int kChatDesignWidthTwips = 7575;
+inline constexpr int kChatDesignHeightTwips = 3660;
+inline constexpr int kChatInputHeightTwips = 270;
 
 // chat.tcx: the window's state, position and size in twips, and whether it was open.
 struct ChatFile {
@@ -21,17 +28,18 @@ struct ChatFile {
   Int16 ChatOpenFlag = 0;
 };
 
+FormDescription ChatMonitorForm();
+
 struct ChatMonitor {
-  std::string TextInput;           // the one-line input box
-  std::vector<std::string> Henzi;  // the chat monitor list
+  Form form{ChatMonitorForm()};
+
+  std::string& TextInput() { return form.Control("TextInput").text; }
+  const std::string& TextInput() const { return form.Control("TextInput").text; }
+  ControlState& HenziList() { return form.Control("Henzi"); }
+  const std::vector<std::string>& Henzi() const { return form.Control("Henzi").rows(); }
 
   // The window exists (loaded) while it is shown, or hidden but holding lines.
   bool loaded = false;
-  // For the view: lines trimmed off the front since the list was last emptied, and a count
-  // that changes whenever the list is emptied.
-  std::uint64_t trimmed_lines = 0;
-  std::uint64_t list_generation = 0;
-  bool scroll_to_end = false;
 
   std::string PendingUtterance;  // the user's words that the next LogTurn logs
   Int16 ChatTypingFlag = 0;      // 1 while the user is typing in the chat window
@@ -45,5 +53,8 @@ void MonitorPrint(ChatMonitor& monitor, std::string_view text);
 void MonitorBlankLines(ChatMonitor& monitor, int count);
 // Appends a line, scrolls to it and keeps the list at 1000 lines.
 void AddMonitorLine(ChatMonitor& monitor, std::string_view text);
+
+// Shows the chat window, loading it first when it is not loaded (an empty input box).
+void ShowChatWindow(Program& program);
 
 }  // namespace tocotte

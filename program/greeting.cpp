@@ -1,8 +1,8 @@
-#include "core/greeting.h"
+#include "program/greeting.h"
 
-#include "chat/chat_log.h"
-#include "chat/reactions.h"
-#include "core/greeting_lines.h"
+#include "core/chat_log.h"
+#include "speech/reactions.h"
+#include "program/greeting_lines.h"
 #include "core/program.h"
 #include "speech/speech.h"
 

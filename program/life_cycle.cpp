@@ -1,22 +1,22 @@
-#include "core/life_cycle.h"
+#include "program/life_cycle.h"
 
 #include <string>
 
 #include "character/animation.h"
 #include "chat/caption_calendar.h"
 #include "chat/chatbot.h"
-#include "character/gates.h"
+#include "speech/gates.h"
 #include "character/system_menu.h"
 #include "character/pointer.h"
 #include "chat/chat_file.h"
-#include "chat/chat_log.h"
+#include "core/chat_log.h"
 #include "chat/chat_window.h"
 #include "core/calendar.h"
-#include "core/exit_lines.h"
-#include "core/greeting.h"
+#include "program/exit_lines.h"
+#include "program/greeting.h"
 #include "core/program.h"
 #include "core/user_settings.h"
-#include "launcher/media_lists.h"
+#include "core/media_lists.h"
 #include "speech/sounds.h"
 #include "speech/speech.h"
 #include "speech/status_text.h"
@@ -337,7 +337,7 @@ void LoadMainWindow(Program& program) {
   Print(program, kInfo + "とこっと・ぺみるちゃんは正常に起動しました・・・☆");
   Print(program, kDashLine);
   Print(program, "");
-  program.chat_monitor.scroll_to_end = true;
+  program.chat_monitor.HenziList().ScrollToEnd();
 
   Greet(program, greeting_hour);
 

@@ -1,4 +1,4 @@
-#include "core/greeting_lines.h"
+#include "program/greeting_lines.h"
 
 namespace tocotte {
 

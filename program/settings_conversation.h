@@ -10,8 +10,6 @@ namespace tocotte {
 class Program;
 
 void InstallSettingsConversation(Program& program);
-// "OK" in the name window, with the name as typed.
-void OnNameEntered(Program& program, const std::string& name);
 
 // FColor holds a colour the way the settings file has always stored it: 0x00BBGGRR.
 std::uint32_t StoredColorToRgb(const std::string& stored);

@@ -1,10 +1,9 @@
-#include "chat/chat_log.h"
+#include "core/chat_log.h"
 
 #include <cstdio>
 
 #include "core/program.h"
 #include "core/utf8_text.h"
-#include "speech/speech.h"
 
 namespace tocotte {
 namespace {
@@ -41,7 +40,7 @@ std::string LongTimeText(const LocalDateTime& time) {
 void LogTypedLine(Program& program) {
   if (program.chat_monitor.ChatTypingFlag != 1) return;
   const std::string name = UserName(program);
-  AppendWrapped(program, Now(program) + "　＜" + name + "＞", program.chat_monitor.TextInput,
+  AppendWrapped(program, Now(program) + "　＜" + name + "＞", program.chat_monitor.TextInput(),
                 std::string(2 * CharCount(name) + 6, ' '));
 }
 
@@ -73,7 +72,7 @@ void LogTurn(Program& program) {
 void ShowLine(Program& program, std::string text) {
   program.tocotte.KaiwaCount = 8;
   program.tocotte.KaiwaOffCount = 9;
-  SayLine(program, std::move(text));
+  SetMessageText(program.tocotte, std::move(text));
 }
 
 void SayAndLog(Program& program, std::string text) {

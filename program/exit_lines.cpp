@@ -1,4 +1,4 @@
-#include "core/exit_lines.h"
+#include "program/exit_lines.h"
 
 namespace tocotte {
 

@@ -1,12 +1,12 @@
-#include "core/settings_conversation.h"
+#include "program/settings_conversation.h"
 
 #include <cmath>
 #include <functional>
 
-#include "character/gates.h"
-#include "chat/chat_log.h"
+#include "speech/gates.h"
+#include "core/chat_log.h"
 #include "core/program.h"
-#include "core/settings_lines.h"
+#include "program/settings_lines.h"
 #include "core/user_settings.h"
 #include "speech/speech.h"
 
@@ -59,6 +59,9 @@ void ShowNameWindow(Program& program) {
     frame.left = left_half ? main.left + main.width : main.left - width;
   }
   ui.PlaceWindow(kNameWindow, frame, WindowShowState::kNormal);
+  Form& form = program.input_user_data.form;
+  form.Control("Text1").text.clear();
+  form.SetFocus("Text1");
   ui.SetWindowVisible(kNameWindow, true);
 }
 
@@ -198,6 +201,25 @@ void AskForHonorific(Program& program, const Line& line, const std::string& name
   program.tocotte.Popupnosyurui = 58;
 }
 
+// "OK" in the name window, or Enter in its box, with the name as typed.
+void OnNameEntered(Program& program, const std::string& name) {
+  program.tocotte.KaiwaCount = 6;
+  program.tocotte.KaiwaOffCount = 8;
+  program.tocotte.UserName = Value(name);
+  WriteUserData(program);
+  const bool reading = program.TimerRunning("Khonwoyomu");
+  const bool talking = AnyRuns(program, {"Syaberi1", "Warai"});
+  const bool idle_or_chatting = AnyRuns(program, {"Kmabatakisuru", "KKaiwawosuru"});
+  if (!BusyWithGesture(program) && !reading && !talking) {
+    AskForHonorific(program, kHonorificQuestions[program.ports.random.Below(6)], name);
+    StartExpression(program, Expression::kSyaberi1);
+  } else if (!BusyWithGesture(program) && !talking && !idle_or_chatting) {
+    AskForHonorific(program, kHonorificQuestionsReading[program.ports.random.Below(6)], name);
+    StartExpression(program, Expression::kHonwotoziru);
+  }
+  program.ports.ui.SetWindowVisible(kNameWindow, false);
+}
+
 }  // namespace
 
 std::uint32_t StoredColorToRgb(const std::string& stored) {
@@ -213,6 +235,11 @@ std::string RgbToStoredColor(std::uint32_t rgb) {
 }
 
 void InstallSettingsConversation(Program& program) {
+  auto accept = [&program](const FormEvent&) {
+    OnNameEntered(program, program.input_user_data.form.Control("Text1").text);
+  };
+  program.AddFormHandler(kNameWindow, "Command1", FormEventKind::kClick, accept);
+  program.AddFormHandler(kNameWindow, "Text1", FormEventKind::kEnter, accept);
   MenuBook& menus = program.menus;
   menus.AddItem("mSetteia", "ユーザー設定（ユーザー名、フォント等）");
   program.AddMenuHandler("mSetteia", [&program] { OnSettingsMenu(program); });
@@ -243,22 +270,5 @@ void InstallSettingsConversation(Program& program) {
   program.AddMenuHandler("mHenziNo", [&program] { OnHonorificAnswer(program, false); });
 }
 
-void OnNameEntered(Program& program, const std::string& name) {
-  program.tocotte.KaiwaCount = 6;
-  program.tocotte.KaiwaOffCount = 8;
-  program.tocotte.UserName = Value(name);
-  WriteUserData(program);
-  const bool reading = program.TimerRunning("Khonwoyomu");
-  const bool talking = AnyRuns(program, {"Syaberi1", "Warai"});
-  const bool idle_or_chatting = AnyRuns(program, {"Kmabatakisuru", "KKaiwawosuru"});
-  if (!BusyWithGesture(program) && !reading && !talking) {
-    AskForHonorific(program, kHonorificQuestions[program.ports.random.Below(6)], name);
-    StartExpression(program, Expression::kSyaberi1);
-  } else if (!BusyWithGesture(program) && !talking && !idle_or_chatting) {
-    AskForHonorific(program, kHonorificQuestionsReading[program.ports.random.Below(6)], name);
-    StartExpression(program, Expression::kHonwotoziru);
-  }
-  program.ports.ui.SetWindowVisible(kNameWindow, false);
-}
 
 }  // namespace tocotte

@@ -1,4 +1,4 @@
-#include "character/expression.h"
+#include "speech/expression.h"
 
 #include "core/program.h"
 

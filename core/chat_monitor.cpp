@@ -1,0 +1,58 @@
+#include "core/chat_monitor.h"
+
+#include "core/program.h"
+
+namespace tocotte {
+
+FormDescription ChatMonitorForm() {
+  constexpr int width = kChatDesignWidthTwips;
+  constexpr int input = kChatInputHeightTwips;
+  return {
+      .name = kChatWindow,
+      .caption = "Zunbera",
+      .border = BorderStyle::kSizable,
+      .width_twips = width,
+      .height_twips = kChatDesignHeightTwips,
+      .controls =
+          {
+              {.kind = ControlKind::kTextBox,
+               .name = "TextInput",
+               .rect = {0, 0, width, input},
+               .tool_tip = "文字を入力し　リターンキーを押します"},
+              {.kind = ControlKind::kListBox,
+               .name = "Henzi",
+               .rect = {0, input, width, kChatDesignHeightTwips - input},
+               .fore_color = 0xFFFFFF,
+               .back_color = 0x0000FF},
+          },
+  };
+}
+
+void MonitorPrint(ChatMonitor& monitor, std::string_view text) {
+  monitor.loaded = true;
+  monitor.HenziList().AddRow(std::string(text));
+}
+
+void MonitorBlankLines(ChatMonitor& monitor, int count) {
+  for (int i = 0; i < count; ++i) MonitorPrint(monitor, "");
+}
+
+void AddMonitorLine(ChatMonitor& monitor, std::string_view text) {
+  MonitorPrint(monitor, text);
+  ControlState& list = monitor.HenziList();
+  list.ScrollToEnd();
+  // One line per append: lines printed without trimming stay until later appends catch up.
+  if (list.rows().size() > kMonitorMaxLines) list.RemoveRow(0);
+}
+
+void ShowChatWindow(Program& program) {
+  ChatMonitor& chat = program.chat_monitor;
+  if (!program.ports.ui.IsWindowVisible(kChatWindow)) {
+    chat.loaded = true;
+    chat.TextInput().clear();
+    chat.file.ChatOpenFlag = 1;
+  }
+  program.ports.ui.SetWindowVisible(kChatWindow, true);
+}
+
+}  // namespace tocotte

@@ -1,0 +1,716 @@
+#include "platform/form_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "platform/banded_scroll_bar.h"
+
+namespace tocotte {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QRect ToPixels(const TwipsRect& rect) {
+  return QRect(rect.left / kTwipsPerPixel, rect.top / kTwipsPerPixel,
+               rect.width / kTwipsPerPixel, rect.height / kTwipsPerPixel);
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+bool IsFixed(BorderStyle border) {
+  return border == BorderStyle::kFixedSingle || border == BorderStyle::kFixedDialog ||
+         border == BorderStyle::kFixedToolWindow;
+}
+
+Qt::WindowFlags FlagsFor(const FormDescription& description) {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (description.border) {
+    case BorderStyle::kNone:
+      flags = Qt::Window | Qt::FramelessWindowHint;
+      break;
+    case BorderStyle::kFixedDialog:
+      flags = Qt::Dialog;
+      break;
+    case BorderStyle::kFixedToolWindow:
+    case BorderStyle::kSizableToolWindow:
+      flags = Qt::Tool;
+      break;
+    case BorderStyle::kFixedSingle:
+    case BorderStyle::kSizable:
+      break;
+  }
+  if (description.stays_on_top) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
+// A classic option button stays on when clicked again; Qt's would turn off once the group no
+// longer enforces exclusivity, which it must not (the form has to be able to clear them all).
+class OptionButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void nextCheckState() override { setChecked(true); }
+};
+
+std::optional<MouseButton> ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return MouseButton::kLeft;
+    case Qt::RightButton:
+      return MouseButton::kRight;
+    case Qt::MiddleButton:
+      return MouseButton::kMiddle;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The character a key press types, as a classic key-press handler sees it; 0 for keys that
+// type nothing (arrows, shift), which such a handler never hears of.
+int CharacterCode(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Tab:
+      return 9;
+    case Qt::Key_Escape:
+      return 27;
+    default:
+      break;
+  }
+  const QList<uint> code = key.text().toUcs4();
+  return code.isEmpty() ? 0 : static_cast<int>(code.front());
+}
+
+// How many rows left the front of `shown` if `rows` is what remains followed by rows
+// appended after it; nullopt when the rows changed some other way.
+std::optional<std::size_t> TrimmedFront(const std::vector<std::string>& shown,
+                                        const std::vector<std::string>& rows) {
+  if (shown.empty()) return 0;
+  if (rows.empty()) return shown.size();
+  // Repeated rows can make a start look right and go wrong later; after a few such starts a
+  // rebuild is cheaper than looking further.
+  int false_starts = 0;
+  for (std::size_t k = shown.size() > rows.size() ? shown.size() - rows.size() : 0;
+       k < shown.size() && false_starts < 8; ++k) {
+    if (shown[k] != rows.front()) continue;
+    if (std::equal(shown.begin() + static_cast<std::ptrdiff_t>(k), shown.end(), rows.begin())) {
+      return k;
+    }
+    ++false_starts;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, EventSink on_event,
+                       const std::map<std::string, CustomFactory, std::less<>>& custom)
+    : QWidget(nullptr, FlagsFor(form.description())), form_(form), on_event_(std::move(on_event)) {
+  const FormDescription& description = form.description();
+  setObjectName(Q(description.name));
+  const QSize inside(description.width_twips / kTwipsPerPixel,
+                     description.height_twips / kTwipsPerPixel);
+  if (IsFixed(description.border)) {
+    setFixedSize(inside);
+  } else {
+    resize(inside);
+  }
+
+  controls_.reserve(description.controls.size());
+  for (const ControlDescription& described : description.controls) {
+    const auto factory = custom.find(described.name);
+    QWidget* widget =
+        MakeWidget(described, factory == custom.end() ? nullptr : &factory->second);
+    widget->setParent(this);
+    widget->setObjectName(Q(ControlKey(described.name, described.index)));
+    QWidget* mouse_target = widget;
+    if (auto* scrolling = qobject_cast<QAbstractScrollArea*>(widget)) {
+      mouse_target = scrolling->viewport();
+    }
+    controls_.push_back(Control{described.kind, described.name, described.index,
+                                ControlKey(described.name, described.index),
+                                described.container, widget, mouse_target, Shown{}});
+  }
+  // A frame may be described after what it holds, so the controls move in once all exist.
+  for (Control& control : controls_) {
+    if (control.container.empty()) continue;
+    for (const Control& frame : controls_) {
+      if (frame.key == control.container && &frame != &control) {
+        control.widget->setParent(frame.widget);
+        break;
+      }
+    }
+  }
+  for (std::size_t at = 0; at < controls_.size(); ++at) Connect(at);
+  Sync();
+}
+
+QWidget* FormWindow::MakeWidget(const ControlDescription& described,
+                                const CustomFactory* factory) {
+  QWidget* widget = nullptr;
+  switch (described.kind) {
+    case ControlKind::kLabel: {
+      auto* label = new QLabel;
+      label->setWordWrap(true);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      widget = label;
+      break;
+    }
+    case ControlKind::kButton:
+      widget = new QPushButton;
+      break;
+    case ControlKind::kTextBox:
+      widget = new QLineEdit;
+      break;
+    case ControlKind::kMultiLineTextBox:
+      widget = new QPlainTextEdit;
+      break;
+    case ControlKind::kListBox: {
+      auto* list = new QListWidget;
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setUniformItemSizes(true);
+      // Long rows are read by scrolling sideways, not cut short with an ellipsis.
+      list->setTextElideMode(Qt::ElideNone);
+      list->setVerticalScrollBar(new BandedScrollBar(Qt::Vertical));
+      list->setHorizontalScrollBar(new BandedScrollBar(Qt::Horizontal));
+      widget = list;
+      break;
+    }
+    case ControlKind::kComboBox:
+      widget = new QComboBox;
+      break;
+    case ControlKind::kCheckBox:
+      widget = new QCheckBox;
+      break;
+    case ControlKind::kOptionButton: {
+      auto* option = new OptionButton;
+      // The window keeps the options of one container exclusive itself, as the form does.
+      option->setAutoExclusive(false);
+      widget = option;
+      break;
+    }
+    case ControlKind::kPicture: {
+      auto* picture = new QLabel;
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      widget = picture;
+      break;
+    }
+    case ControlKind::kFrame:
+      widget = new QGroupBox;
+      break;
+    case ControlKind::kScrollBar: {
+      const bool across = described.rect.width > described.rect.height;
+      auto* bar = new QScrollBar(across ? Qt::Horizontal : Qt::Vertical);
+      // A classic bar may run from a larger minimum down to a smaller maximum.
+      bar->setRange(std::min(described.min, described.max), std::max(described.min, described.max));
+      bar->setInvertedAppearance(described.min > described.max);
+      widget = bar;
+      break;
+    }
+    case ControlKind::kCustom:
+      if (factory && *factory) widget = (*factory)(described);
+      if (!widget) widget = new QWidget;
+      break;
+  }
+
+  const FontSpec& font = described.font;
+  if (!font.name.empty() || font.size_points > 0 || font.bold || font.italic) {
+    QFont shown = widget->font();
+    if (!font.name.empty()) shown.setFamily(Q(font.name));
+    if (font.size_points > 0) shown.setPointSizeF(font.size_points);
+    shown.setBold(font.bold);
+    shown.setItalic(font.italic);
+    widget->setFont(shown);
+  }
+  return widget;
+}
+
+void FormWindow::Connect(std::size_t at) {
+  Control& control = controls_[at];
+  control.widget->installEventFilter(this);
+  if (control.mouse_target != control.widget) control.mouse_target->installEventFilter(this);
+
+  // Each handler records what the widget now shows before telling the program, so a Sync from
+  // inside the sink sees no difference unless the program decided otherwise.
+  switch (control.kind) {
+    case ControlKind::kButton:
+      connect(static_cast<QPushButton*>(control.widget), &QPushButton::clicked, this,
+              [this, at] { Send(Event(FormEventKind::kClick, controls_[at])); });
+      break;
+    case ControlKind::kCheckBox: {
+      auto* box = static_cast<QCheckBox*>(control.widget);
+      connect(box, &QCheckBox::clicked, this, [this, at, box] {
+        const int value = box->checkState() == Qt::Checked ? 1 : 0;
+        controls_[at].shown.value = value;
+        FormEvent event = Event(FormEventKind::kClick, controls_[at]);
+        event.value = value;
+        Send(event);
+      });
+      break;
+    }
+    case ControlKind::kOptionButton:
+      connect(static_cast<QRadioButton*>(control.widget), &QRadioButton::clicked, this,
+              [this, at] {
+                for (Control& other : controls_) {
+                  if (other.kind != ControlKind::kOptionButton ||
+                      other.container != controls_[at].container || &other == &controls_[at]) {
+                    continue;
+                  }
+                  const QSignalBlocker blocker(other.widget);
+                  static_cast<QRadioButton*>(other.widget)->setChecked(false);
+                  other.shown.value = 0;
+                }
+                controls_[at].shown.value = 1;
+                FormEvent event = Event(FormEventKind::kClick, controls_[at]);
+                event.value = 1;
+                Send(event);
+              });
+      break;
+    case ControlKind::kTextBox: {
+      auto* box = static_cast<QLineEdit*>(control.widget);
+      connect(box, &QLineEdit::textEdited, this, [this, at](const QString& text) {
+        controls_[at].shown.text = text.toStdString();
+        FormEvent event = Event(FormEventKind::kTextChanged, controls_[at]);
+        event.text = controls_[at].shown.text;
+        Send(event);
+      });
+      connect(box, &QLineEdit::returnPressed, this, [this, at, box] {
+        FormEvent event = Event(FormEventKind::kEnter, controls_[at]);
+        event.text = box->text().toStdString();
+        Send(event);
+      });
+      break;
+    }
+    case ControlKind::kMultiLineTextBox: {
+      auto* box = static_cast<QPlainTextEdit*>(control.widget);
+      connect(box, &QPlainTextEdit::textChanged, this, [this, at, box] {
+        controls_[at].shown.text = box->toPlainText().toStdString();
+        FormEvent event = Event(FormEventKind::kTextChanged, controls_[at]);
+        event.text = controls_[at].shown.text;
+        Send(event);
+      });
+      break;
+    }
+    case ControlKind::kListBox: {
+      // The selection, not the current row: a list taking the focus makes its first row
+      // current without the user choosing anything.
+      auto* list = static_cast<QListWidget*>(control.widget);
+      connect(list, &QListWidget::itemSelectionChanged, this, [this, at, list] {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        const int row = selected.isEmpty() ? -1 : list->row(selected.front());
+        controls_[at].shown.list_index = row;
+        FormEvent event = Event(FormEventKind::kListSelect, controls_[at]);
+        event.row = row;
+        Send(event);
+      });
+      break;
+    }
+    case ControlKind::kComboBox: {
+      auto* box = static_cast<QComboBox*>(control.widget);
+      connect(box, &QComboBox::activated, this, [this, at, box](int row) {
+        controls_[at].shown.list_index = row;
+        controls_[at].shown.text = box->currentText().toStdString();
+        FormEvent event = Event(FormEventKind::kListSelect, controls_[at]);
+        event.row = row;
+        Send(event);
+      });
+      break;
+    }
+    case ControlKind::kScrollBar:
+      connect(static_cast<QScrollBar*>(control.widget), &QScrollBar::valueChanged, this,
+              [this, at](int value) {
+                controls_[at].shown.value = value;
+                FormEvent event = Event(FormEventKind::kChange, controls_[at]);
+                event.value = value;
+                Send(event);
+              });
+      break;
+    default:
+      break;
+  }
+}
+
+FormEvent FormWindow::Event(FormEventKind kind, const Control& control) const {
+  FormEvent event;
+  event.kind = kind;
+  event.form = form_.name();
+  event.control = control.name;
+  event.index = control.index;
+  return event;
+}
+
+void FormWindow::Send(const FormEvent& event) {
+  if (on_event_) on_event_(event);
+}
+
+void FormWindow::Sync() {
+  // The sink may run the program, which may ask every window to catch up, this one included.
+  if (syncing_) {
+    sync_again_ = true;
+    return;
+  }
+  syncing_ = true;
+  do {
+    sync_again_ = false;
+    SyncOnce();
+  } while (sync_again_);
+  syncing_ = false;
+}
+
+void FormWindow::SyncOnce() {
+  if (shown_caption_ != form_.caption) {
+    shown_caption_ = form_.caption;
+    setWindowTitle(Q(shown_caption_));
+  }
+  for (Control& control : controls_) {
+    if (ControlState* state = form_.Find(control.name, control.index)) {
+      SyncControl(control, *state);
+    }
+  }
+  if (isVisible()) HonourFocusRequest();
+}
+
+void FormWindow::SyncControl(Control& control, ControlState& state) {
+  Shown& shown = control.shown;
+  QWidget* widget = control.widget;
+  const bool all = !shown.known;
+  shown.known = true;
+
+  if (all || shown.rect != state.rect) {
+    shown.rect = state.rect;
+    widget->setGeometry(ToPixels(state.rect));
+  }
+  if (all || shown.visible != state.visible) {
+    shown.visible = state.visible;
+    widget->setVisible(state.visible);
+  }
+  if (shown.enabled != state.enabled) {
+    shown.enabled = state.enabled;
+    widget->setEnabled(state.enabled);
+  }
+  if (shown.tool_tip != state.tool_tip) {
+    shown.tool_tip = state.tool_tip;
+    widget->setToolTip(Q(state.tool_tip));
+  }
+  if (shown.fore_color != state.fore_color || shown.back_color != state.back_color) {
+    SyncColors(control, state);
+  }
+
+  const QSignalBlocker blocker(widget);
+  switch (control.kind) {
+    case ControlKind::kLabel:
+      if (all || shown.text != state.text) static_cast<QLabel*>(widget)->setText(Q(state.text));
+      break;
+    case ControlKind::kButton:
+      if (all || shown.text != state.text) {
+        static_cast<QAbstractButton*>(widget)->setText(Q(state.text));
+      }
+      break;
+    case ControlKind::kCheckBox:
+      if (all || shown.text != state.text) static_cast<QCheckBox*>(widget)->setText(Q(state.text));
+      if (all || shown.value != state.value) {
+        static_cast<QCheckBox*>(widget)->setCheckState(state.value == 0   ? Qt::Unchecked
+                                                       : state.value == 1 ? Qt::Checked
+                                                                          : Qt::PartiallyChecked);
+      }
+      break;
+    case ControlKind::kOptionButton:
+      if (all || shown.text != state.text) {
+        static_cast<QRadioButton*>(widget)->setText(Q(state.text));
+      }
+      if (all || shown.value != state.value) {
+        static_cast<QRadioButton*>(widget)->setChecked(state.value != 0);
+      }
+      break;
+    case ControlKind::kFrame:
+      if (all || shown.text != state.text) static_cast<QGroupBox*>(widget)->setTitle(Q(state.text));
+      break;
+    case ControlKind::kTextBox:
+      if (all || shown.text != state.text) {
+        auto* box = static_cast<QLineEdit*>(widget);
+        // Setting what the box already holds would still move the cursor to the end.
+        if (box->text().toStdString() != state.text) box->setText(Q(state.text));
+      }
+      break;
+    case ControlKind::kMultiLineTextBox:
+      if (all || shown.text != state.text) {
+        auto* box = static_cast<QPlainTextEdit*>(widget);
+        if (box->toPlainText().toStdString() != state.text) box->setPlainText(Q(state.text));
+      }
+      if (shown.scroll_requests != state.scroll_requests()) {
+        shown.scroll_requests = state.scroll_requests();
+        auto* box = static_cast<QPlainTextEdit*>(widget);
+        box->moveCursor(QTextCursor::End);
+        box->ensureCursorVisible();
+      }
+      break;
+    case ControlKind::kListBox: {
+      const bool rows_changed = all || shown.rows_revision != state.rows_revision();
+      const bool index_changed = shown.list_index != state.list_index;
+      if (rows_changed) SyncRows(control, state);
+      // Rows moving under the selection must not scroll the list away from where the user is
+      // reading; only the program choosing another row brings it into view.
+      if (rows_changed || index_changed) {
+        auto* list = static_cast<QListWidget*>(widget);
+        list->setAutoScroll(index_changed);
+        SyncListIndex(control, state);
+        list->setAutoScroll(true);
+      }
+      if (shown.scroll_requests != state.scroll_requests()) {
+        shown.scroll_requests = state.scroll_requests();
+        static_cast<QListWidget*>(widget)->scrollToBottom();
+      }
+      break;
+    }
+    case ControlKind::kComboBox: {
+      const bool rows_changed = all || shown.rows_revision != state.rows_revision();
+      if (rows_changed) SyncRows(control, state);
+      if (rows_changed || shown.list_index != state.list_index || shown.text != state.text) {
+        SyncListIndex(control, state);
+      }
+      break;
+    }
+    case ControlKind::kScrollBar:
+      if (all || shown.value != state.value) {
+        static_cast<QScrollBar*>(widget)->setValue(state.value);
+      }
+      break;
+    case ControlKind::kPicture:
+      if (shown.picture != state.picture) {
+        auto* picture = static_cast<QLabel*>(widget);
+        if (state.picture.empty()) {
+          picture->clear();
+        } else {
+          picture->setPixmap(QPixmap(Q(state.picture)));
+        }
+      }
+      break;
+    case ControlKind::kCustom:
+      break;
+  }
+  shown.text = state.text;
+  shown.value = state.value;
+  shown.picture = state.picture;
+}
+
+void FormWindow::SyncRows(Control& control, const ControlState& state) {
+  Shown& shown = control.shown;
+  const std::vector<std::string>& rows = state.rows();
+  shown.rows_revision = state.rows_revision();
+
+  if (control.kind == ControlKind::kComboBox) {
+    auto* box = static_cast<QComboBox*>(control.widget);
+    box->clear();
+    for (const std::string& row : rows) box->addItem(Q(row));
+    shown.rows = rows;
+    return;
+  }
+
+  auto* list = static_cast<QListWidget*>(control.widget);
+  const std::optional<std::size_t> trimmed = TrimmedFront(shown.rows, rows);
+  if (trimmed && *trimmed < shown.rows.size()) {
+    // A log trimmed at the top and added to at the bottom: only those rows change.
+    for (std::size_t i = 0; i < *trimmed; ++i) delete list->takeItem(0);
+    shown.rows.erase(shown.rows.begin(), shown.rows.begin() + static_cast<std::ptrdiff_t>(*trimmed));
+    for (std::size_t i = shown.rows.size(); i < rows.size(); ++i) {
+      list->addItem(Q(rows[i]));
+      shown.rows.push_back(rows[i]);
+    }
+    return;
+  }
+  if (!trimmed && rows.size() == shown.rows.size()) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i] != shown.rows[i]) list->item(static_cast<int>(i))->setText(Q(rows[i]));
+    }
+    shown.rows = rows;
+    return;
+  }
+  list->clear();
+  QStringList all;
+  all.reserve(static_cast<qsizetype>(rows.size()));
+  for (const std::string& row : rows) all.append(Q(row));
+  list->addItems(all);
+  shown.rows = rows;
+}
+
+void FormWindow::SyncListIndex(Control& control, const ControlState& state) {
+  Shown& shown = control.shown;
+  shown.list_index = state.list_index;
+  const int count = static_cast<int>(shown.rows.size());
+  if (control.kind == ControlKind::kComboBox) {
+    int row = state.list_index;
+    // A box given only its text shows the row that reads so.
+    if (row < 0) {
+      const auto found = std::find(shown.rows.begin(), shown.rows.end(), state.text);
+      if (found != shown.rows.end()) row = static_cast<int>(found - shown.rows.begin());
+    }
+    static_cast<QComboBox*>(control.widget)->setCurrentIndex(row < count ? row : -1);
+    return;
+  }
+  auto* list = static_cast<QListWidget*>(control.widget);
+  if (state.list_index >= 0 && state.list_index < count) {
+    if (list->currentRow() != state.list_index || !list->item(state.list_index)->isSelected()) {
+      list->setCurrentRow(state.list_index);
+    }
+  } else if (list->selectionModel()->hasSelection() || list->currentItem()) {
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+  }
+}
+
+void FormWindow::SyncColors(Control& control, const ControlState& state) {
+  control.shown.fore_color = state.fore_color;
+  control.shown.back_color = state.back_color;
+  // Roles not set here stay inherited, so a colour taken away returns to the default.
+  QPalette palette;
+  auto color = [](Rgb rgb) { return QColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff); };
+  if (state.fore_color) {
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(role, color(*state.fore_color));
+    }
+  }
+  if (state.back_color) {
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+      palette.setColor(role, color(*state.back_color));
+    }
+  }
+  control.widget->setPalette(palette);
+  control.widget->setAutoFillBackground(state.back_color.has_value());
+}
+
+bool FormWindow::HonourFocusRequest() {
+  if (form_.focus_requests() == focus_requests_done_) return false;
+  focus_requests_done_ = form_.focus_requests();
+  for (const Control& control : controls_) {
+    if (control.key == form_.focus()) {
+      control.widget->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
+void FormWindow::FocusFirstTextBox() {
+  for (const Control& control : controls_) {
+    if ((control.kind == ControlKind::kTextBox || control.kind == ControlKind::kMultiLineTextBox) &&
+        control.widget->isVisibleTo(this) && control.widget->isEnabled()) {
+      control.widget->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+  const bool release = type == QEvent::MouseButtonRelease;
+  if (!press && !release && type != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+
+  const auto found = std::find_if(controls_.begin(), controls_.end(), [&](const Control& c) {
+    return type == QEvent::KeyPress ? c.widget == watched : c.mouse_target == watched;
+  });
+  if (found == controls_.end()) return QWidget::eventFilter(watched, event);
+  const std::size_t at = static_cast<std::size_t>(found - controls_.begin());
+  const ControlKind kind = found->kind;
+
+  if (type == QEvent::KeyPress) {
+    if (kind != ControlKind::kTextBox && kind != ControlKind::kMultiLineTextBox) return false;
+    const int key = CharacterCode(*static_cast<QKeyEvent*>(event));
+    if (key != 0) {
+      FormEvent press_event = Event(FormEventKind::kKeyPress, controls_[at]);
+      press_event.key = key;
+      Send(press_event);
+    }
+    return false;
+  }
+
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  auto* target = static_cast<QWidget*>(watched);
+  const std::optional<MouseButton> button = ButtonOf(mouse->button());
+  if (!button || !target->isEnabled()) return false;
+  const QPoint inside = target->mapTo(this, mouse->position().toPoint());
+  FormEvent mouse_event =
+      Event(release ? FormEventKind::kMouseUp : FormEventKind::kMouseDown, controls_[at]);
+  mouse_event.button = *button;
+  mouse_event.x_px = inside.x();
+  mouse_event.y_px = inside.y();
+  Send(mouse_event);
+
+  const bool passive =
+      kind == ControlKind::kLabel || kind == ControlKind::kPicture || kind == ControlKind::kFrame;
+  if (passive) {
+    // A label, picture or frame would pass the press on to the frame holding it, which would
+    // report it a second time; taking it here also keeps the release coming back here.
+    if (release && *button == MouseButton::kLeft && kind != ControlKind::kFrame &&
+        target->rect().contains(mouse->position().toPoint())) {
+      Send(Event(FormEventKind::kClick, controls_[at]));
+    }
+    event->accept();
+    return true;
+  }
+  // A classic list box does not select on a right click.
+  return press && kind == ControlKind::kListBox && *button == MouseButton::kRight;
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The program decides whether the window goes, and hides it through its Ui port.
+  event->accept();
+  FormEvent close;
+  close.kind = FormEventKind::kCloseRequest;
+  close.form = form_.name();
+  Send(close);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  SendResize(event->size());
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  // Minimizing and restoring keep the size, so no resize event tells the program of them.
+  const Qt::WindowStates old_state = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+  if ((old_state | windowState()) & Qt::WindowMinimized) SendResize(size());
+}
+
+void FormWindow::SendResize(QSize inside) {
+  FormEvent resized;
+  resized.kind = FormEventKind::kResize;
+  resized.form = form_.name();
+  if (isMinimized()) resized.state = WindowShowState::kMinimized;
+  if (isMaximized()) resized.state = WindowShowState::kMaximized;
+  resized.width_px = inside.width();
+  resized.height_px = inside.height();
+  Send(resized);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Coming back from the task bar keeps the focus where the user left it.
+  if (event->spontaneous()) return;
+  if (!HonourFocusRequest()) FocusFirstTextBox();
+}
+
+}  // namespace tocotte

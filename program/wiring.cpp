@@ -1,0 +1,47 @@
+#include "program/wiring.h"
+
+#include "character/animation.h"
+#include "character/clock_face.h"
+#include "character/pointer.h"
+#include "character/system_menu.h"
+#include "character/toolbar.h"
+#include "chat/caption_calendar.h"
+#include "chat/chat_window.h"
+#include "conversation/anecdotes.h"
+#include "conversation/main_menus.h"
+#include "program/life_cycle.h"
+#include "program/settings_conversation.h"
+#include "program/timers_to_come.h"
+#include "speech/display_clock.h"
+#include "speech/mood.h"
+#include "speech/sounds.h"
+#include "speech/time_signal.h"
+
+namespace tocotte {
+
+void WireProgram(Program& program) {
+  for (std::string_view name : kTimersToCome) program.timers.ExpectLater(name);
+  InstallAnimation(program);
+  InstallClockFace(program);
+  InstallToolbar(program);
+  InstallDisplayClock(program);
+  InstallMood(program);
+  InstallSounds(program);
+  InstallTimeSignal(program);
+  InstallLifeCycle(program);
+  InstallChatWindow(program);
+  InstallSettingsConversation(program);
+  InstallPointer(program);
+  InstallSystemMenu(program);
+  InstallMainMenus(program);
+  InstallAnecdotes(program);
+  InstallCaptionCalendar(program);
+}
+
+std::unique_ptr<Program> MakeProgram(Ports ports, FolderLayout folders) {
+  auto program = std::make_unique<Program>(ports, std::move(folders));
+  WireProgram(*program);
+  return program;
+}
+
+}  // namespace tocotte
