@@ -37,7 +37,11 @@ void ControlState::AddRow(std::string row) {
 void ControlState::RemoveRow(std::size_t at) {
   if (at >= rows_.size()) return;
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(at));
-  if (list_index >= static_cast<int>(rows_.size())) list_index = -1;
+  // The selection stays on its row: it moves up with the rows after the one removed, and
+  // goes with the row itself.
+  const int removed = static_cast<int>(at);
+  if (list_index == removed) list_index = -1;
+  if (list_index > removed) --list_index;
   ++rows_revision_;
 }
 

@@ -60,8 +60,8 @@ struct ControlDescription {
   ControlKind kind = ControlKind::kLabel;
   std::string name;
   int index = -1;       // the element of a control array; -1 for a single control
-  std::string caption;  // a caption, or a text box's first text
-  TwipsRect rect;       // within the container
+  std::string caption = {};  // a caption, or a text box's first text
+  TwipsRect rect = {};       // within the container
   std::string tool_tip = {};
   std::string container = {};  // the frame that holds it; "" for the form itself
   FontSpec font = {};
@@ -73,7 +73,7 @@ struct ControlDescription {
 
 struct FormDescription {
   std::string name;
-  std::string caption;
+  std::string caption = {};
   BorderStyle border = BorderStyle::kSizable;
   int width_twips = 0, height_twips = 0;  // the inside of the window
   bool stays_on_top = false;
@@ -162,11 +162,11 @@ enum class FormEventKind {
 struct FormEvent {
   FormEventKind kind = FormEventKind::kClick;
   std::string form;
-  std::string control;  // "" for the form itself
+  std::string control = {};  // "" for the form itself
   int index = -1;
   MouseButton button = MouseButton::kLeft;
   int x_px = 0, y_px = 0;  // inside the form
-  std::string text;
+  std::string text = {};
   int row = -1;
   int value = 0;
   int key = 0;

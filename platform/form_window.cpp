@@ -26,8 +26,8 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 
 QRect ToPixels(const TwipsRect& rect) {
-  return QRect(rect.left / kTwipsPerPixel, rect.top / kTwipsPerPixel,
-               rect.width / kTwipsPerPixel, rect.height / kTwipsPerPixel);
+  return QRect(rect.left / kTwipsPerPixel, rect.top / kTwipsPerPixel, rect.width / kTwipsPerPixel,
+               rect.height / kTwipsPerPixel);
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -139,8 +139,7 @@ FormWindow::FormWindow(Form& form, EventSink on_event,
   controls_.reserve(description.controls.size());
   for (const ControlDescription& described : description.controls) {
     const auto factory = custom.find(described.name);
-    QWidget* widget =
-        MakeWidget(described, factory == custom.end() ? nullptr : &factory->second);
+    QWidget* widget = MakeWidget(described, factory == custom.end() ? nullptr : &factory->second);
     widget->setParent(this);
     widget->setObjectName(Q(ControlKey(described.name, described.index)));
     QWidget* mouse_target = widget;
@@ -148,8 +147,8 @@ FormWindow::FormWindow(Form& form, EventSink on_event,
       mouse_target = scrolling->viewport();
     }
     controls_.push_back(Control{described.kind, described.name, described.index,
-                                ControlKey(described.name, described.index),
-                                described.container, widget, mouse_target, Shown{}});
+                                ControlKey(described.name, described.index), described.container,
+                                widget, mouse_target, Shown{}});
   }
   // A frame may be described after what it holds, so the controls move in once all exist.
   for (Control& control : controls_) {
@@ -165,8 +164,7 @@ FormWindow::FormWindow(Form& form, EventSink on_event,
   Sync();
 }
 
-QWidget* FormWindow::MakeWidget(const ControlDescription& described,
-                                const CustomFactory* factory) {
+QWidget* FormWindow::MakeWidget(const ControlDescription& described, const CustomFactory* factory) {
   QWidget* widget = nullptr;
   switch (described.kind) {
     case ControlKind::kLabel: {
@@ -270,22 +268,21 @@ void FormWindow::Connect(std::size_t at) {
       break;
     }
     case ControlKind::kOptionButton:
-      connect(static_cast<QRadioButton*>(control.widget), &QRadioButton::clicked, this,
-              [this, at] {
-                for (Control& other : controls_) {
-                  if (other.kind != ControlKind::kOptionButton ||
-                      other.container != controls_[at].container || &other == &controls_[at]) {
-                    continue;
-                  }
-                  const QSignalBlocker blocker(other.widget);
-                  static_cast<QRadioButton*>(other.widget)->setChecked(false);
-                  other.shown.value = 0;
-                }
-                controls_[at].shown.value = 1;
-                FormEvent event = Event(FormEventKind::kClick, controls_[at]);
-                event.value = 1;
-                Send(event);
-              });
+      connect(static_cast<QRadioButton*>(control.widget), &QRadioButton::clicked, this, [this, at] {
+        for (Control& other : controls_) {
+          if (other.kind != ControlKind::kOptionButton ||
+              other.container != controls_[at].container || &other == &controls_[at]) {
+            continue;
+          }
+          const QSignalBlocker blocker(other.widget);
+          static_cast<QRadioButton*>(other.widget)->setChecked(false);
+          other.shown.value = 0;
+        }
+        controls_[at].shown.value = 1;
+        FormEvent event = Event(FormEventKind::kClick, controls_[at]);
+        event.value = 1;
+        Send(event);
+      });
       break;
     case ControlKind::kTextBox: {
       auto* box = static_cast<QLineEdit*>(control.widget);
@@ -532,7 +529,8 @@ void FormWindow::SyncRows(Control& control, const ControlState& state) {
   if (trimmed && *trimmed < shown.rows.size()) {
     // A log trimmed at the top and added to at the bottom: only those rows change.
     for (std::size_t i = 0; i < *trimmed; ++i) delete list->takeItem(0);
-    shown.rows.erase(shown.rows.begin(), shown.rows.begin() + static_cast<std::ptrdiff_t>(*trimmed));
+    shown.rows.erase(shown.rows.begin(),
+                     shown.rows.begin() + static_cast<std::ptrdiff_t>(*trimmed));
     for (std::size_t i = shown.rows.size(); i < rows.size(); ++i) {
       list->addItem(Q(rows[i]));
       shown.rows.push_back(rows[i]);
@@ -585,14 +583,18 @@ void FormWindow::SyncColors(Control& control, const ControlState& state) {
   // Roles not set here stay inherited, so a colour taken away returns to the default.
   QPalette palette;
   auto color = [](Rgb rgb) { return QColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff); };
+  // A list's or a multi-line box's colours are those of its text area: its scroll bars, drawn
+  // with the button and window roles, keep the desktop's colours.
+  const bool scrolls =
+      control.kind == ControlKind::kListBox || control.kind == ControlKind::kMultiLineTextBox;
   if (state.fore_color) {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-      palette.setColor(role, color(*state.fore_color));
+      if (!scrolls || role == QPalette::Text) palette.setColor(role, color(*state.fore_color));
     }
   }
   if (state.back_color) {
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-      palette.setColor(role, color(*state.back_color));
+      if (!scrolls || role == QPalette::Base) palette.setColor(role, color(*state.back_color));
     }
   }
   control.widget->setPalette(palette);
@@ -675,7 +677,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The program decides whether the window goes, and hides it through its Ui port.
-  event->accept();
+  event->ignore();
   FormEvent close;
   close.kind = FormEventKind::kCloseRequest;
   close.form = form_.name();

@@ -185,6 +185,12 @@ TEST(ChatWindow, GeometryIsSavedFromTheLastNormalSize) {
   h.ui.show_states["ChatMonitor"] = WindowShowState::kMaximized;
   h.ui.window_rects["ChatMonitor"] = {0, 0, 1280, 800};
   h.ResizeForm(kChatWindow, WindowShowState::kMaximized, 1280, 780);
+  // The input box keeps its height across the top, the list takes the rest.
+  EXPECT_EQ(h.Control(kChatWindow, "TextInput").rect, (TwipsRect{0, 0, 19200, 270}));
+  EXPECT_EQ(h.Control(kChatWindow, "Henzi").rect, (TwipsRect{0, 270, 19200, 11430}));
+  // Too low a normal window is left as it is, and its size is not remembered.
+  h.ResizeForm(kChatWindow, WindowShowState::kNormal, 300, 30);
+  EXPECT_EQ(h.Control(kChatWindow, "Henzi").rect.width, 19200);
   UnloadChatWindow(p);
   // The position stays as saved before (the shipped one); the size is the last normal one.
   EXPECT_EQ(h.ReadFile("chat.tcx"), "2\r\n3000,4200\r\n4500,6000\r\n1\r\n");
