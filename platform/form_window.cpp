@@ -148,7 +148,8 @@ FormWindow::FormWindow(Form& form, EventSink on_event,
     }
     controls_.push_back(Control{described.kind, described.name, described.index,
                                 ControlKey(described.name, described.index), described.container,
-                                widget, mouse_target, Shown{}});
+                                &form.Control(described.name, described.index), widget,
+                                mouse_target, Shown{}});
   }
   // A frame may be described after what it holds, so the controls move in once all exist.
   for (Control& control : controls_) {
@@ -380,11 +381,7 @@ void FormWindow::SyncOnce() {
     shown_caption_ = form_.caption;
     setWindowTitle(Q(shown_caption_));
   }
-  for (Control& control : controls_) {
-    if (ControlState* state = form_.Find(control.name, control.index)) {
-      SyncControl(control, *state);
-    }
-  }
+  for (Control& control : controls_) SyncControl(control, *control.state);
   if (isVisible()) HonourFocusRequest();
 }
 

@@ -60,6 +60,7 @@ class FormWindow : public QWidget {
     int index;
     std::string key;        // ControlKey(name, index)
     std::string container;  // key of the frame that holds it; "" for the form
+    ControlState* state;    // the form's controls stay where they are for its whole life
     QWidget* widget;
     QWidget* mouse_target;  // where the mouse goes: the viewport of a scrolling widget
     Shown shown;
