@@ -1,10 +1,14 @@
 #pragma once
 // Whole-file reads and writes of the program's data files.
 //
-// A whole-file write never leaves a half-written file behind: it writes a temporary file in
-// the same folder, flushes it to disk and renames it over the old one. When anything fails
-// the old file stays exactly as it was and the temporary file is removed.
+// A read takes only a regular file, never waits (a FIFO or a device is refused, not opened
+// for a blocking read) and never takes more than a bound that fits the file's format, so no
+// file can stall or exhaust the program. A whole-file write never leaves a half-written file
+// behind: it writes a temporary file in the same folder, flushes it to disk, renames it over
+// the old one and flushes the folder. When anything fails the old file stays exactly as it
+// was and the temporary file is removed. An append adds all of its bytes or none.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,14 +16,39 @@
 
 namespace tocotte {
 
-// The bytes of a file; nullopt when it is missing or cannot be read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+// What the data files may hold at the most, by format: the small settings and list files,
+// and the dictionary and the learning files, which grow with use.
+inline constexpr std::size_t kSmallFileLimit = 1 << 20;
+inline constexpr std::size_t kLargeFileLimit = 256u << 20;
+
+enum class ReadProblem {
+  kNone,
+  kMissing,     // nothing of that name
+  kNotAFile,    // a folder, a FIFO, a device
+  kUnreadable,  // exists, but cannot be opened or read (permissions, I/O error)
+  kTooLarge,    // larger than its format allows
+};
+
+struct FileRead {
+  std::optional<std::string> bytes;  // set when problem is kNone
+  ReadProblem problem = ReadProblem::kNone;
+};
+
+FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t max_bytes);
+
+// The bytes of a file; nullopt on any problem.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
+                                         std::size_t max_bytes = kSmallFileLimit);
+
+// The problem as the user reads it after a file's name: "が見つかりません", …
+std::string ReadProblemText(ReadProblem problem);
 
 // Replaces the file with bytes, atomically. False (and error set) on any failure.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                      std::string* error = nullptr);
 
-// Appends bytes in one write, creating the file when missing.
+// Appends bytes, creating the file when missing. On failure (a full disk) the file is cut
+// back to what it held before: never half a line or half a character.
 bool AppendFileBytes(const std::filesystem::path& path, std::string_view bytes,
                      std::string* error = nullptr);
 

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "core/file_io.h"
+
 namespace tocotte {
 
 namespace fs = std::filesystem;
@@ -29,6 +31,27 @@ FolderLayout ResolveFolders(const fs::path& executable_folder, const std::string
   return layout;
 }
 
+namespace {
+
+// A copy that an earlier, interrupted seeding cut short holds the first bytes of the shipped
+// file and nothing else, and stops where the disk filled: inside a line. A user who deleted
+// the last lines of a file leaves whole lines, and keeps them.
+bool IsCutShort(const std::string& copy, const std::string& shipped) {
+  if (copy.empty()) return !shipped.empty();
+  return copy.size() < shipped.size() && shipped.compare(0, copy.size(), copy) == 0 &&
+         !copy.ends_with("\r\n");
+}
+
+bool NeedsSeeding(const fs::path& target, const std::string& shipped) {
+  // Reading no more than the shipped size: anything longer is the user's and stays as it is.
+  const FileRead own = ReadFileChecked(target, shipped.size());
+  if (own.problem == ReadProblem::kMissing) return true;
+  if (own.problem != ReadProblem::kNone) return false;
+  return IsCutShort(*own.bytes, shipped);
+}
+
+}  // namespace
+
 bool SeedProgramFolder(const FolderLayout& layout, std::string* error) {
   std::error_code ec;
   fs::create_directories(layout.program_folder, ec);
@@ -39,15 +62,27 @@ bool SeedProgramFolder(const FolderLayout& layout, std::string* error) {
   const fs::path defaults = layout.data_folder / "defaults";
   if (!fs::is_directory(defaults, ec)) return true;
   bool ok = true;
-  for (const auto& entry : fs::directory_iterator(defaults, ec)) {
+  const auto failed = [&](const fs::path& name, const std::string& why) {
+    ok = false;
+    if (error) *error = "cannot copy " + name.string() + ": " + why;
+  };
+  fs::directory_iterator shipped_files(defaults, ec);
+  if (ec) failed(defaults, ec.message());
+  for (const auto& entry : shipped_files) {
     if (!entry.is_regular_file(ec)) continue;
-    const fs::path target = layout.program_folder / entry.path().filename();
-    if (fs::exists(target, ec)) continue;
-    fs::copy_file(entry.path(), target, fs::copy_options::skip_existing, ec);
-    if (ec) {
-      ok = false;
-      if (error) *error = "cannot copy " + entry.path().filename().string() + ": " + ec.message();
+    const fs::path name = entry.path().filename();
+    // The shipped files are the program's own, so the largest bound of any format fits
+    // them all; it only guards against a broken install.
+    const FileRead shipped = ReadFileChecked(entry.path(), kLargeFileLimit);
+    if (!shipped.bytes) {
+      failed(name, entry.path().string() + ReadProblemText(shipped.problem));
+      continue;
     }
+    const fs::path target = layout.program_folder / name;
+    if (!NeedsSeeding(target, *shipped.bytes)) continue;
+    // Written whole or not at all: a full disk must not leave a cut-short copy behind.
+    std::string why;
+    if (!WriteFileAtomic(target, *shipped.bytes, &why)) failed(name, why);
   }
   return ok;
 }

@@ -30,7 +30,9 @@ FolderLayout ResolveFolders(const std::filesystem::path& executable_folder,
                             const std::string& xdg_data_home, const std::string& home);
 
 // Creates the program folder if needed and copies every default data file that is not
-// there yet; never overwrites a file of the user's. False when the folder cannot be made.
+// there yet, or whose copy is empty or a cut-short start of the default (left by an
+// interrupted earlier copy); never overwrites a file of the user's otherwise. Each copy is
+// written whole or not at all. False when the folder cannot be made or a copy fails.
 bool SeedProgramFolder(const FolderLayout& layout, std::string* error = nullptr);
 
 // The program folder with a trailing separator.

@@ -172,8 +172,9 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path, bool* had_bad_bytes) {
-  auto bytes = ReadFileBytes(path);
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path, bool* had_bad_bytes,
+                                        std::size_t max_bytes) {
+  auto bytes = ReadFileBytes(path, max_bytes);
   if (!bytes) return std::nullopt;
   return Cp932ToUtf8(*bytes, had_bad_bytes);
 }

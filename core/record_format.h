@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_io.h"
 #include "core/int16.h"
 #include "core/value.h"
 
@@ -87,9 +88,11 @@ std::vector<std::string> SplitLines(std::string_view text);
 std::string JoinLines(const std::vector<std::string>& lines);
 
 // A text file of the program: read as CP932 and returned as UTF-8. nullopt when the file is
-// missing or unreadable; *had_bad_bytes tells whether some bytes were not CP932.
+// missing, unreadable, not a regular file or larger than max_bytes; *had_bad_bytes tells
+// whether some bytes were not CP932.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
-                                        bool* had_bad_bytes = nullptr);
+                                        bool* had_bad_bytes = nullptr,
+                                        std::size_t max_bytes = kSmallFileLimit);
 // Writes UTF-8 text as CP932, atomically.
 bool WriteTextFile(const std::filesystem::path& path, std::string_view utf8,
                    std::string* error = nullptr);

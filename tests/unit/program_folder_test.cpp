@@ -65,6 +65,41 @@ TEST_F(InstallFixture, SeedingCopiesMissingDefaultsAndNeverOverwrites) {
   EXPECT_FALSE(fs::exists(layout.program_folder / "2216S010.WAV"));  // assets stay in place
 }
 
+TEST_F(InstallFixture, SeedingCopiesAgainOnlyACopyThatWasCutShort) {
+  const std::string shipped = "\"line one\"\r\n\"line two\"\r\n";
+  WriteFileAtomic(bin / "data" / "defaults" / "Koe07.tcx", shipped);
+  FolderLayout layout = ResolveFolders(bin, (root.path() / "xdg").string(), "/h");
+  struct Case {
+    const char* what;
+    std::string copy;
+    bool copied_again;
+  };
+  const Case cases[] = {
+      {"cut short", shipped.substr(0, 15), true},
+      {"empty", "", true},
+      {"edited, shorter", "\"line one\"\r\n\"mine\"\r\n", false},
+      {"last line deleted", "\"line one\"\r\n", false},
+      {"longer", shipped + "\"line three\"\r\n", false},
+      {"the same", shipped, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(layout.program_folder);
+    WriteFileAtomic(layout.program_folder / "Koe07.tcx", c.copy);
+    ASSERT_TRUE(SeedProgramFolder(layout));
+    EXPECT_EQ(ReadFileBytes(layout.program_folder / "Koe07.tcx"),
+              c.copied_again ? shipped : c.copy);
+  }
+}
+
+TEST_F(InstallFixture, SeedingLeavesAFolderInTheWayAlone) {
+  FolderLayout layout = ResolveFolders(bin, (root.path() / "xdg").string(), "/h");
+  fs::create_directories(layout.program_folder / "Koe07.tcx");
+  EXPECT_TRUE(SeedProgramFolder(layout));
+  EXPECT_TRUE(fs::is_directory(layout.program_folder / "Koe07.tcx"));
+  EXPECT_EQ(ReadFileBytes(layout.program_folder / "User07.tcx"), "default user\r\n");
+}
+
 TEST_F(InstallFixture, SeedingFailsCleanlyWhenTheFolderCannotBeMade) {
   WriteFileAtomic(root.path() / "blocker", "a file where the folder should go");
   FolderLayout layout = ResolveFolders(bin, (root.path() / "blocker").string(), "/h");
