@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
 
   // A second copy ends at once and silently.
   tocotte::SingleInstance instance(QString::fromStdString(folders.program_folder.string()));
-  if (!instance.IsFirst()) return 0;
+  if (instance.outcome() == tocotte::SingleInstance::Outcome::kAnotherCopy) return 0;
 
   // The program's own icon, for the tray and the chat window.
   app.setWindowIcon(QIcon(QPixmap::fromImage(tocotte::ReadImage(
@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
   const std::unique_ptr<tocotte::Program> wired =
       tocotte::MakeProgram(tocotte::Ports{clock, random, sound, shell, http, ui, images}, folders);
   tocotte::Program& program = *wired;
+  // She runs all the same, and says at start that nothing she learns today can be kept.
+  program.folder_not_writable =
+      instance.outcome() == tocotte::SingleInstance::Outcome::kFolderNotWritable;
   tocotte::Views views(program, ui, images);
   tocotte::TimerDriver driver(program.timers, clock, [&views] { views.Sync(); });
   views.on_event_handled = [&driver] { driver.Rearm(); };

@@ -1,6 +1,8 @@
-// The dictionary lookup at 1 000, 10 000 and 100 000 entries: the kept, indexed dictionary
-// against reading and scanning the whole file at every lookup.
+// The dictionary at 1 000, 10 000 and 100 000 entries: the lookup in the kept, indexed
+// dictionary against reading and scanning the whole file at every lookup; and the read of
+// the file, with what the kept dictionary holds against the file's size.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <random>
@@ -50,11 +52,33 @@ void BM_KeptIndexedLookup(benchmark::State& state) {
 void BM_ReadAndScanEveryLookup(benchmark::State& state) {
   const auto path = WriteDictionary(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const auto text = tocotte::ReadTextFile(path);
+    const auto text = tocotte::ReadTextFile(path, nullptr, tocotte::kLargeFileLimit);
     benchmark::DoNotOptimize(tocotte::ScanForLastMatch(*text, kSentence));
   }
 }
 
+// The whole read, as start-up does it on its own thread. held_per_file_byte: the heap the kept
+// dictionary holds (text, entry starts and index) for each byte of the file.
+void BM_Load(benchmark::State& state) {
+  const auto path = WriteDictionary(static_cast<int>(state.range(0)));
+  const auto heap = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+  };
+  double held = 0;
+  for (auto _ : state) {
+    const double before = heap();
+    tocotte::Dictionary dictionary(path);
+    benchmark::DoNotOptimize(dictionary.EntryCount());
+    held = heap() - before;
+  }
+  const double file = static_cast<double>(std::filesystem::file_size(path));
+  state.counters["file_MB"] = file / 1e6;
+  state.counters["held_MB"] = held / 1e6;
+  state.counters["held_per_file_byte"] = held / file;
+}
+
+BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeptIndexedLookup)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndScanEveryLookup)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

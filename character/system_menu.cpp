@@ -2,6 +2,7 @@
 
 #include "speech/gates.h"
 #include "core/chat_log.h"
+#include "core/file_problems.h"
 #include "core/program.h"
 #include "core/record_format.h"
 #include "core/shell_error_text.h"
@@ -167,7 +168,7 @@ void ReadAuthorFile(Program& program) {
   ConversationState& c = program.conversation;
   c.author_home_page = kDefaultHomePage;
   c.author_mail = kDefaultMail;
-  const auto text = ReadTextFile(program.FilePath("Author.tcx"));
+  const auto text = ReadDataText(program, "Author.tcx", kSmallFileLimit);
   if (!text) return;
   const std::vector<RecordField> fields = SplitRecordFields(*text);
   if (fields.size() > 0 && !fields[0].text.empty()) c.author_home_page = fields[0].text;

@@ -1,10 +1,11 @@
 #include "chat/chat_file.h"
 
-#include <cstdio>
 
 #include "chat/chat_window.h"
+#include "core/day_log.h"
 #include "core/program.h"
 #include "core/record_format.h"
+#include "core/file_problems.h"
 
 namespace tocotte {
 namespace {
@@ -27,7 +28,7 @@ void ReadInto(RecordReader& reader, Number& variable, Number (RecordReader::*rea
 }  // namespace
 
 void ReadChatFile(Program& program) {
-  const auto text = ReadTextFile(program.FilePath(kChatFileName));
+  const auto text = ReadDataText(program, kChatFileName, kSmallFileLimit);
   if (!text) return;
   ChatFile& file = program.chat_monitor.file;
   // Each field is read on its own so that one bad field loses only itself.
@@ -69,7 +70,9 @@ void WriteChatFile(Program& program) {
   out.Number(file.top).Number(file.left).EndRecord();
   out.Number(file.height).Number(file.width).EndRecord();
   out.Number(file.ChatOpenFlag).EndRecord();
-  WriteTextFile(program.FilePath(kChatFileName), out.Result());
+  if (!WriteTextFile(program.FilePath(kChatFileName), out.Result())) {
+    ReportSaveFailure(program, kChatFileName);
+  }
 }
 
 void RestoreChatWindow(Program& program) {
@@ -79,37 +82,14 @@ void RestoreChatWindow(Program& program) {
   // A file that never held a size opens the window at its design size.
   const Int32 width = file.width > 0 ? file.width : kChatDesignWidthTwips;
   const Int32 height = file.height > 0 ? file.height : kChatDesignHeightTwips;
-  const PixelRect frame{file.left / kTwipsPerPixel, file.top / kTwipsPerPixel,
+  const PixelRect saved{file.left / kTwipsPerPixel, file.top / kTwipsPerPixel,
                         width / kTwipsPerPixel, height / kTwipsPerPixel};
+  const PixelRect frame = FitOnScreen(saved, program.ports.ui.ScreenAreaFor(saved));
   program.ports.ui.PlaceWindow(kChatWindow, frame, static_cast<WindowShowState>(file.state));
   ShowChatWindow(program);
 }
 
-std::filesystem::path LogFilePath(const Program& program) {
-  std::string name;
-  for (char c : program.tocotte.UserName.ToText()) {
-    if (c == '/') {
-      name += "／";
-    } else if (c == '\\') {
-      name += "＼";
-    } else {
-      name += c;
-    }
-  }
-  const LocalDateTime now = program.ports.clock.Now();
-  char date[8];
-  std::snprintf(date, sizeof date, "%02d%02d", now.month % 100, now.day % 100);
-  return program.FilePath(name + date + ".txt");
-}
-
-void AppendLog(Program& program) {
-  std::string text;
-  for (const std::string& line : program.chat_monitor.Henzi()) {
-    text += line;
-    text += "\r\n";
-  }
-  AppendTextFile(LogFilePath(program), text);
-}
+void AppendLog(Program& program) { AppendToDayLog(program, program.chat_monitor.Henzi()); }
 
 void LoadLogIntoMonitor(Program& program, const std::filesystem::path& path) {
   const auto text = ReadTextFile(path);

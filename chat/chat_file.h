@@ -17,9 +17,7 @@ void WriteChatFile(Program& program);
 // Shows the chat window as it was saved, when it was open at the last save.
 void RestoreChatWindow(Program& program);
 
-// The log file of the user for today. A name cannot lead the file into another folder:
-// path separators in it become their full-width forms.
-std::filesystem::path LogFilePath(const Program& program);
+// What the chat monitor still holds goes to the day's log (lines that left it went already).
 void AppendLog(Program& program);
 // Appends every line of a text file to the chat monitor, without trimming.
 void LoadLogIntoMonitor(Program& program, const std::filesystem::path& path);

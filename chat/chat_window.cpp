@@ -256,7 +256,7 @@ void InstallChatWindow(Program& program) {
     program.chat_monitor.form.SetFocus("TextInput");
   });
   on("", FormEventKind::kCloseRequest, [&program](const FormEvent&) {
-    AddMonitorLine(program.chat_monitor, "");
+    AddMonitorLine(program, "");
     UnloadChatWindow(program);
   });
   on("", FormEventKind::kResize, [&program](const FormEvent& event) {

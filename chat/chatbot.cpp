@@ -9,7 +9,14 @@
 namespace tocotte {
 namespace {
 
+constexpr char kDictionaryFile[] = "Dic.tcx";
 constexpr char kPrepFile[] = "DicTemp.tcx";
+// The start-up read is reported by then even when nothing asked for the entries. Late enough
+// that a large file has been read and taking it over does not wait; the same delay every
+// run, so that what the chat monitor shows does not depend on how fast the read was.
+constexpr char kReportTimer[] = "ZisyoYomikomi";
+constexpr Millis kReportDelayMs = 1000;
+const std::string kInfo = "■information:";
 constexpr const char* kSeeds[] = {
     "インターネットで会話データを収集する", "予習データを新たに収集",
     "ＷＷＷサーバーのドキュメントデータをダウンロードする", "予習用データは？",
@@ -42,10 +49,39 @@ constexpr const char* kLearned[] = {
     "バッチリです～☆",
 };
 
+// What the chat monitor says about the start-up read: "loaded" only for a file read whole.
+std::vector<std::string> ReportLines(const DictionaryRead& read) {
+  std::vector<std::string> lines;
+  if (read.problem != ReadProblem::kNone) {
+    lines.push_back(kInfo + "辞書ライブラリ（" + kDictionaryFile + "）" +
+                    ReadProblemText(read.problem) + "。教育済みの会話データなしで起動します・・・");
+  } else if (read.skipped_lines > 0) {
+    lines.push_back(kInfo + "辞書ライブラリ（" + kDictionaryFile +
+                    "）に壊れた部分がありました。会話データ" + std::to_string(read.entries) +
+                    "件を読み込み、読めなかった" +
+                    std::to_string(read.skipped_lines) + "行を読み飛ばしました・・・");
+  } else {
+    lines.push_back(kInfo + "とこっと・ぺみるちゃんの辞書ライブラリを正常にロードしました・・・");
+  }
+  lines.push_back(kInfo + "教育済み会話データ数　" + std::to_string(read.entries));
+  return lines;
+}
+
+// Every use of the entries comes through here, so the first one takes over the start-up read
+// (waiting for it when it is still running) and reports it.
 Dictionary& TheDictionary(Program& program) {
-  auto& dictionary = program.chatbot.dictionary;
-  if (!dictionary) dictionary = std::make_unique<Dictionary>(program.FilePath("Dic.tcx"));
-  return *dictionary;
+  ChatbotState& chat = program.chatbot;
+  if (!chat.dictionary) {
+    chat.dictionary = std::make_unique<Dictionary>(program.FilePath(kDictionaryFile));
+  }
+  if (chat.dictionary_report_due) {
+    chat.dictionary_report_due = false;
+    program.SetTimerEnabled(kReportTimer, false);
+    const DictionaryRead& read = chat.dictionary->LastRead();
+    chat.DicCount = read.entries;
+    for (const std::string& line : ReportLines(read)) MonitorPrint(program.chat_monitor, line);
+  }
+  return *chat.dictionary;
 }
 
 // 1 … n where a drawn 0 counts as 1.
@@ -56,6 +92,15 @@ int DrawFavouringFirst(Program& program, int n) {
 
 }  // namespace
 
+void StartDictionaryLoad(Program& program) {
+  ChatbotState& chat = program.chatbot;
+  chat.dictionary = std::make_unique<Dictionary>(program.FilePath(kDictionaryFile));
+  chat.dictionary->StartLoad();
+  chat.dictionary_report_due = true;
+  program.timers.Add(kReportTimer, kReportDelayMs, [&program] { TheDictionary(program); })
+      .Enable();
+}
+
 int DicLookup(Program& program, std::string_view text) {
   Dictionary& dictionary = TheDictionary(program);
   const int found = dictionary.Lookup(text);
@@ -65,7 +110,7 @@ int DicLookup(Program& program, std::string_view text) {
 }
 
 int PickReply(Program& program, int j) {
-  const DicEntry& entry = TheDictionary(program).Entry(j);
+  const DicEntry entry = TheDictionary(program).Entry(j);
   int n = 0;
   while (n < 5 && !entry.outputs[n].empty()) ++n;
   if (n == 0) return 0;
@@ -80,8 +125,8 @@ void NotUnderstood(Program& program, const std::string& text) {
 
 std::string NextFromLinks(Program& program, int j) {
   Dictionary& dictionary = TheDictionary(program);
-  if (j < 0 || j > dictionary.Size()) return RandomStarter(program);
-  const DicEntry& entry = dictionary.Entry(j);
+  if (j < 0 || j > dictionary.EntryCount()) return RandomStarter(program);
+  const DicEntry entry = dictionary.Entry(j);
   int m = 0;
   while (m < 5 && !entry.links[m].empty()) ++m;
   if (m == 0) return RandomStarter(program);
@@ -93,7 +138,7 @@ std::string RandomStarter(Program& program) {
   const int r = program.ports.random.Below(8);
   if (r <= 5) {
     Dictionary& dictionary = TheDictionary(program);
-    const int count = std::min(program.chatbot.DicCount, dictionary.Size());
+    const int count = std::min(program.chatbot.DicCount, dictionary.EntryCount());
     if (count <= 0) return {};
     return dictionary.Entry(DrawFavouringFirst(program, count)).input;
   }
@@ -104,7 +149,7 @@ std::string RandomStarter(Program& program) {
 
 // A missing file is an empty list.
 void LoadPrepList(Program& program) {
-  const auto text = ReadTextFile(program.FilePath(kPrepFile));
+  const auto text = ReadTextFile(program.FilePath(kPrepFile), nullptr, kLargeFileLimit);
   program.chatbot.PrepList = text ? SplitLines(*text) : std::vector<std::string>{};
   program.chatbot.PrepCount = static_cast<int>(program.chatbot.PrepList.size()) - 1;
 }

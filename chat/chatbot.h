@@ -10,6 +10,9 @@ namespace tocotte {
 
 class Program;
 
+// Starts reading Dic.tcx on a thread of its own. Whatever needs the entries waits for it;
+// the chat monitor hears what was read once it is taken over, at the latest a second later.
+void StartDictionaryLoad(Program& program);
 // The last entry whose input occurs in text (0 = none); an empty text only reloads and counts.
 int DicLookup(Program& program, std::string_view text);
 // A reply number 1 … 5 of entry j (reply 1 twice as likely), or 0 when it has none.

@@ -15,12 +15,12 @@ constexpr std::string_view kHerName = "ぺみる";
 void AppendWrapped(Program& program, const std::string& prefix, std::string_view text,
                    const std::string& indent) {
   if (CharCount(text) <= kWrapChars) {
-    AddMonitorLine(program.chat_monitor, prefix + std::string(text));
+    AddMonitorLine(program, prefix + std::string(text));
     return;
   }
   const std::size_t split = ByteOffsetOfChar(text, kWrapChars);
-  AddMonitorLine(program.chat_monitor, prefix + std::string(text.substr(0, split)));
-  AddMonitorLine(program.chat_monitor, indent + std::string(text.substr(split)));
+  AddMonitorLine(program, prefix + std::string(text.substr(0, split)));
+  AddMonitorLine(program, indent + std::string(text.substr(split)));
 }
 
 std::string Now(const Program& program) { return LongTimeText(program.ports.clock.Now()); }

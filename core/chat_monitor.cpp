@@ -1,5 +1,6 @@
 #include "core/chat_monitor.h"
 
+#include "core/day_log.h"
 #include "core/program.h"
 
 namespace tocotte {
@@ -37,12 +38,16 @@ void MonitorBlankLines(ChatMonitor& monitor, int count) {
   for (int i = 0; i < count; ++i) MonitorPrint(monitor, "");
 }
 
-void AddMonitorLine(ChatMonitor& monitor, std::string_view text) {
-  MonitorPrint(monitor, text);
-  ControlState& list = monitor.HenziList();
+void AddMonitorLine(Program& program, std::string_view text) {
+  MonitorPrint(program.chat_monitor, text);
+  ControlState& list = program.chat_monitor.HenziList();
   list.ScrollToEnd();
   // One line per append: lines printed without trimming stay until later appends catch up.
-  if (list.rows().size() > kMonitorMaxLines) list.RemoveRow(0);
+  if (list.rows().size() > kMonitorMaxLines) {
+    std::string leaving = list.rows().front();
+    list.RemoveRow(0);
+    AppendToDayLog(program, {std::move(leaving)});
+  }
 }
 
 void ShowChatWindow(Program& program) {

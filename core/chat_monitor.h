@@ -44,6 +44,9 @@ struct ChatMonitor {
   std::string PendingUtterance;  // the user's words that the next LogTurn logs
   Int16 ChatTypingFlag = 0;      // 1 while the user is typing in the chat window
 
+  // Lines that left the list but could not be written to the day's log yet.
+  std::vector<std::string> log_waiting;
+
   ChatFile file;
   Int32 normal_height = 0, normal_width = 0;  // twips, remembered in the normal state
 };
@@ -51,8 +54,9 @@ struct ChatMonitor {
 // Appends a line without trimming (start-up writes its banner and status lines with it).
 void MonitorPrint(ChatMonitor& monitor, std::string_view text);
 void MonitorBlankLines(ChatMonitor& monitor, int count);
-// Appends a line, scrolls to it and keeps the list at 1000 lines.
-void AddMonitorLine(ChatMonitor& monitor, std::string_view text);
+// Appends a line, scrolls to it and keeps the list at 1000 lines; a line that leaves the
+// list goes to the day's log.
+void AddMonitorLine(Program& program, std::string_view text);
 
 // Shows the chat window, loading it first when it is not loaded (an empty input box).
 void ShowChatWindow(Program& program);

@@ -13,11 +13,13 @@ namespace tocotte {
 
 struct ChatbotState {
   std::unique_ptr<Dictionary> dictionary;  // Dic.tcx in the program folder
-  int DicCount = 0;          // "[Dic]" blocks counted by the last lookup
+  int DicCount = 0;          // entries in Dic.tcx as the last lookup read it
   Int16 LastMatch = 0;       // the entry the last successful lookup found
   std::vector<std::string> PrepList;  // the lines of DicTemp.tcx
   int PrepCount = -1;        // highest index of PrepList; −1 when empty
   std::string LearnWord;     // the word she wants to be taught
+  // The start-up read is still to be reported in the chat monitor.
+  bool dictionary_report_due = false;
 };
 
 }  // namespace tocotte

@@ -2,146 +2,238 @@
 
 #include <sys/stat.h>
 
-#include <deque>
+#include <algorithm>
+#include <limits>
+#include <system_error>
 
-#include "core/record_format.h"
+#include "core/cp932.h"
 
 namespace tocotte {
 namespace {
 
 constexpr int kBlockLines = 18;
+constexpr std::string_view kKeys[kBlockLines] = {
+    "[Dic]", "input=", "output1=", "output2=", "output3=", "output4=",
+    "output5=", "list1=", "list2=", "list3=", "list4=", "list5=",
+    "anime=", "voice=", "category=", "time=", "option=", "memory="};
+constexpr int kInputLine = 1;
 
-// The value is everything after the key; the key itself is not checked.
-std::string Value(const std::string& line, std::size_t key_chars) {
-  return line.size() > key_chars ? line.substr(key_chars) : std::string();
-}
+// Offsets into the text are kept in 32 bits; the reader never takes a file that large.
+static_assert(kLargeFileLimit < std::numeric_limits<std::uint32_t>::max());
 
-void Fill(DicEntry& entry, const std::vector<std::string>& lines, std::size_t at) {
-  entry.input = Value(lines[at + 1], 6);
-  for (int i = 0; i < 5; ++i) entry.outputs[i] = Value(lines[at + 2 + i], 8);
-  for (int i = 0; i < 5; ++i) entry.links[i] = Value(lines[at + 7 + i], 6);
-  entry.action = Value(lines[at + 12], 6);
-  entry.voice = Value(lines[at + 13], 6);
-  entry.category = Value(lines[at + 14], 9);
-  entry.time = Value(lines[at + 15], 5);
-  entry.option = Value(lines[at + 16], 7);
-  entry.memory = Value(lines[at + 17], 7);
+// The line that begins at pos, and pos moved past its end. CR LF, a lone CR and a lone LF
+// each end a line, as everywhere in the program's files.
+std::string_view NextLine(std::string_view text, std::size_t& pos) {
+  const std::size_t begin = pos;
+  const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+  pos = end;
+  if (pos < text.size()) {
+    pos += text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
+  }
+  return text.substr(begin, end - begin);
 }
 
 }  // namespace
 
-ParsedDictionary ParseDictionary(std::string_view text) {
-  ParsedDictionary parsed;
-  parsed.entries.emplace_back();
-  const std::vector<std::string> lines = SplitLines(text);
-  int j = 0;
-  for (std::size_t at = 0; at + kBlockLines <= lines.size(); at += kBlockLines) {
-    if (lines[at] == "[Dic]") {
-      ++j;
-      ++parsed.header_count;
-      parsed.entries.emplace_back();
+DictionaryText::DictionaryText(std::string bytes, Encoding encoding)
+    : bytes_(std::move(bytes)), encoding_(encoding) {
+  const std::string_view text = bytes_;
+  std::size_t block_start = 0;
+  int block_lines = 0;  // lines since the last "[Dic]", or before the first
+  bool sound = false;   // a "[Dic]" line began the block and every line since has its key
+  const auto close_block = [&] {
+    if (block_lines == kBlockLines && sound) {
+      starts_.push_back(static_cast<std::uint32_t>(block_start));
+    } else {
+      skipped_lines_ += block_lines;
     }
-    // A block without its header overwrites the entry before it, as it always has.
-    Fill(parsed.entries[j], lines, at);
-    parsed.block_inputs.emplace_back(parsed.entries[j].input, j);
-  }
-  return parsed;
-}
-
-int InputIndex::Child(int node, unsigned char byte) const {
-  auto found = edges_.find(static_cast<std::uint64_t>(node) << 8 | byte);
-  return found == edges_.end() ? -1 : found->second;
-}
-
-void InputIndex::Build(const std::vector<std::pair<std::string, int>>& inputs) {
-  nodes_.assign(1, Node{});
-  edges_.clear();
-  empty_best_ = 0;
-  for (const auto& [input, index] : inputs) {
-    if (input.empty()) {
-      empty_best_ = std::max(empty_best_, index);
+  };
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t line_start = pos;
+    const std::string_view line = NextLine(text, pos);
+    if (line == kKeys[0]) {
+      close_block();
+      block_start = line_start;
+      block_lines = 1;
+      sound = true;
       continue;
     }
-    int node = 0;
-    for (unsigned char byte : input) {
-      int next = Child(node, byte);
-      if (next < 0) {
-        next = static_cast<int>(nodes_.size());
-        nodes_.push_back(Node{});
-        edges_.emplace(static_cast<std::uint64_t>(node) << 8 | byte, next);
-      }
-      node = next;
+    sound = sound && block_lines < kBlockLines && line.starts_with(kKeys[block_lines]);
+    ++block_lines;
+  }
+  close_block();
+  starts_.shrink_to_fit();
+}
+
+std::string DictionaryText::Decoded(std::string_view raw) const {
+  return encoding_ == Encoding::kCp932 ? Cp932ToUtf8(raw) : std::string(raw);
+}
+
+std::string_view DictionaryText::Raw(int index, int line) const {
+  std::size_t pos = starts_[index - 1];
+  std::string_view text;
+  for (int i = 0; i <= line; ++i) text = NextLine(bytes_, pos);
+  return text.substr(kKeys[line].size());
+}
+
+DicEntry DictionaryText::Entry(int index) const {
+  DicEntry entry;
+  if (index < 1 || index > EntryCount()) return entry;
+  std::array<std::string, kBlockLines> values;
+  std::size_t pos = starts_[index - 1];
+  for (int i = 0; i < kBlockLines; ++i) {
+    values[i] = Decoded(NextLine(bytes_, pos).substr(kKeys[i].size()));
+  }
+  entry.input = std::move(values[1]);
+  for (int i = 0; i < 5; ++i) entry.outputs[i] = std::move(values[2 + i]);
+  for (int i = 0; i < 5; ++i) entry.links[i] = std::move(values[7 + i]);
+  entry.action = std::move(values[12]);
+  entry.voice = std::move(values[13]);
+  entry.category = std::move(values[14]);
+  entry.time = std::move(values[15]);
+  entry.option = std::move(values[16]);
+  entry.memory = std::move(values[17]);
+  return entry;
+}
+
+std::string DictionaryText::Input(int index) const {
+  if (index < 1 || index > EntryCount()) return {};
+  return Decoded(Raw(index, kInputLine));
+}
+
+void InputIndex::Build(const DictionaryText& text) {
+  std::string all;
+  std::vector<Key> keys;
+  keys.reserve(static_cast<std::size_t>(text.EntryCount()));
+  empty_best_ = 0;
+  for (int j = 1; j <= text.EntryCount(); ++j) {
+    const std::string input = text.Input(j);
+    if (input.empty()) {
+      empty_best_ = j;
+      continue;
     }
-    nodes_[node].best = std::max(nodes_[node].best, index);
+    keys.push_back(
+        {static_cast<std::uint32_t>(all.size()), static_cast<std::uint32_t>(input.size()), j});
+    all += input;
   }
-  // Breadth first: each node's failure link and the best index along its suffixes.
-  std::vector<std::vector<std::pair<unsigned char, int>>> children(nodes_.size());
-  for (const auto& [key, child] : edges_) {
-    children[key >> 8].emplace_back(static_cast<unsigned char>(key & 0xff), child);
+  const auto view = [&all](const Key& key) {
+    return std::string_view(all).substr(key.offset, key.length);
+  };
+  // Equal inputs end up side by side, the last entry last: only that one can ever be found.
+  std::stable_sort(keys.begin(), keys.end(),
+                   [&](const Key& a, const Key& b) { return view(a) < view(b); });
+  inputs_.clear();
+  keys_.clear();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i + 1 < keys.size() && view(keys[i]) == view(keys[i + 1])) continue;
+    keys_.push_back({static_cast<std::uint32_t>(inputs_.size()), keys[i].length, keys[i].best});
+    inputs_ += view(keys[i]);
   }
-  std::deque<int> queue;
-  for (const auto& [byte, child] : children[0]) {
-    nodes_[child].fail = 0;
-    queue.push_back(child);
-  }
-  while (!queue.empty()) {
-    const int node = queue.front();
-    queue.pop_front();
-    nodes_[node].best = std::max(nodes_[node].best, nodes_[nodes_[node].fail].best);
-    for (const auto& [byte, child] : children[node]) {
-      int fail = nodes_[node].fail;
-      while (fail != 0 && Child(fail, byte) < 0) fail = nodes_[fail].fail;
-      const int target = Child(fail, byte);
-      nodes_[child].fail = target >= 0 && target != child ? target : 0;
-      queue.push_back(child);
-    }
-  }
+  inputs_.shrink_to_fit();
+  keys_.shrink_to_fit();
 }
 
 int InputIndex::LastMatch(std::string_view text) const {
   int best = empty_best_;
-  int node = 0;
-  for (unsigned char byte : text) {
-    int next = Child(node, byte);
-    while (next < 0 && node != 0) {
-      node = nodes_[node].fail;
-      next = Child(node, byte);
+  const std::size_t n = text.size();
+  for (std::size_t p = 0; p < n; ++p) {
+    // [lo, hi): the inputs that begin with text[p, p + k). Sorted, so the one that is exactly
+    // that long, if any, comes first.
+    auto lo = keys_.begin();
+    auto hi = keys_.end();
+    for (std::size_t k = 0; lo != hi; ++k) {
+      if (lo->length == k) {
+        best = std::max(best, lo->best);
+        if (++lo == hi) break;
+      }
+      if (p + k == n) break;
+      const auto c = static_cast<unsigned char>(text[p + k]);
+      const auto byte = [this, k](const Key& key) {
+        return static_cast<unsigned char>(inputs_[key.offset + k]);
+      };
+      lo = std::partition_point(lo, hi, [&](const Key& key) { return byte(key) < c; });
+      hi = std::partition_point(lo, hi, [&](const Key& key) { return byte(key) == c; });
     }
-    node = next < 0 ? 0 : next;
-    best = std::max(best, nodes_[node].best);
   }
   return best;
 }
 
-std::optional<Dictionary::Stamp> Dictionary::StampOf() const {
+Dictionary::~Dictionary() {
+  if (pending_.valid()) pending_.wait();
+}
+
+std::optional<Dictionary::Stamp> Dictionary::StampOf(const std::filesystem::path& path) {
   struct stat info {};
-  if (::stat(path_.c_str(), &info) != 0) return std::nullopt;
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
   return Stamp{static_cast<std::uintmax_t>(info.st_size),
                static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
                static_cast<std::uint64_t>(info.st_ino), static_cast<std::uint64_t>(info.st_dev)};
 }
 
-void Dictionary::Reload() {
-  const auto text = ReadTextFile(path_);
-  parsed_ = ParseDictionary(text ? *text : std::string());
-  index_.Build(parsed_.block_inputs);
-  loaded_ = true;
+// Runs on the loading thread: it touches nothing but its own locals.
+Dictionary::Loaded Dictionary::Load(const std::filesystem::path& path) {
+  Loaded loaded;
+  // Taken before the read: a change made while reading shows as a changed stamp next time.
+  loaded.stamp = StampOf(path);
+  FileRead file = ReadFileChecked(path, kLargeFileLimit);
+  loaded.read.problem = file.problem;
+  if (file.bytes) {
+    loaded.text = DictionaryText(std::move(*file.bytes), DictionaryText::Encoding::kCp932);
+  }
+  loaded.index.Build(loaded.text);
+  loaded.read.entries = loaded.text.EntryCount();
+  loaded.read.skipped_lines = loaded.text.SkippedLines();
+  return loaded;
+}
+
+void Dictionary::StartLoad() {
+  if (pending_.valid()) return;
+  try {
+    pending_ = std::async(std::launch::async, &Dictionary::Load, path_);
+  } catch (const std::system_error&) {
+    // No thread to be had: the first use reads the file itself.
+  }
+}
+
+void Dictionary::Ready() {
+  if (pending_.valid()) {
+    current_ = pending_.get();
+    loaded_ = true;
+  } else if (!loaded_) {
+    current_ = Load(path_);
+    loaded_ = true;
+  }
 }
 
 int Dictionary::Lookup(std::string_view text) {
-  const std::optional<Stamp> now = StampOf();
-  if (!loaded_ || now != stamp_) {
-    stamp_ = now;
-    Reload();
+  Ready();
+  if (StampOf(path_) != current_.stamp) {
+    current_ = Loaded{};  // the old copy goes before the new one is read
+    current_ = Load(path_);
   }
-  return index_.LastMatch(text);
+  return current_.index.LastMatch(text);
+}
+
+DicEntry Dictionary::Entry(int index) {
+  Ready();
+  return current_.text.Entry(index);
+}
+
+int Dictionary::EntryCount() {
+  Ready();
+  return current_.text.EntryCount();
+}
+
+const DictionaryRead& Dictionary::LastRead() {
+  Ready();
+  return current_.read;
 }
 
 int ScanForLastMatch(std::string_view dictionary_text, std::string_view sentence) {
-  const ParsedDictionary parsed = ParseDictionary(dictionary_text);
+  const DictionaryText text{std::string(dictionary_text), DictionaryText::Encoding::kUtf8};
   int result = 0;
-  for (const auto& [input, index] : parsed.block_inputs) {
-    if (sentence.find(input) != std::string_view::npos) result = index;
+  for (int j = 1; j <= text.EntryCount(); ++j) {
+    if (sentence.find(text.Input(j)) != std::string_view::npos) result = j;
   }
   return result;
 }

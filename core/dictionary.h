@@ -3,24 +3,36 @@
 // four unused fields), appended and never rewritten. A lookup finds the last entry, in file
 // order, whose input occurs in the sentence.
 //
-// The file is parsed once and kept; every lookup first checks whether the file changed
-// (size, modification time, identity) and parses it again only then, so an edit by another
-// program or an entry appended by teaching is seen by the very next lookup. The inputs are
-// indexed by an Aho–Corasick automaton: one pass over the sentence finds the answer,
-// however many entries there are.
+// A block begins at a "[Dic]" line and runs to the next one. A block that is not exactly the
+// 18 lines, each under its own key, is skipped whole and its lines are counted: a missing or
+// extra line costs that one entry, never the ones after it. Entries are numbered 1, 2, … in
+// file order among the blocks that were read. A last block that is cut short (usually an
+// entry still being written) is not an entry either. Bytes that are not CP932 read as
+// U+FFFD and the entry is kept.
 //
-// A file whose length is not a whole number of blocks is read as far as its blocks are
-// whole; the lines of a last, incomplete block are ignored (they usually are an entry still
-// being written). Bytes that are not CP932 read as U+FFFD and the entry is kept.
+// The file is kept as it was read, as CP932, with where each entry begins; a field is decoded
+// when it is asked for. Only the inputs are decoded up front, into the index. So a large
+// dictionary costs about its file size, not many small strings per entry.
+//
+// Every lookup first checks whether the file changed (size, modification time, identity) and
+// reads it again only then, so an edit by another program or an entry appended by teaching is
+// seen by the very next lookup.
+//
+// The first read may run on a thread of its own (StartLoad), so that a large file does not
+// hold up the start. Nothing of it is shared while it runs: whatever asks for the entries
+// waits for the read to end and takes its result over on its own thread.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "core/file_io.h"
 
 namespace tocotte {
 
@@ -31,41 +43,76 @@ struct DicEntry {
   std::string action, voice, category, time, option, memory;
 };
 
-// Parses the text of Dic.tcx (UTF-8). Entry 0 is the empty entry; `blocks` gets each
-// block's input and the entry index it was read into.
-struct ParsedDictionary {
-  std::vector<DicEntry> entries;  // [0] empty
-  int header_count = 0;           // "[Dic]" lines
-  std::vector<std::pair<std::string, int>> block_inputs;
-};
-ParsedDictionary ParseDictionary(std::string_view text);
+// The blocks of a Dic.tcx text: the text itself and where each entry read from it begins.
+class DictionaryText {
+ public:
+  enum class Encoding { kUtf8, kCp932 };
 
-// Finds, in one pass, the largest entry index whose input occurs in a text.
+  DictionaryText() = default;
+  DictionaryText(std::string bytes, Encoding encoding);
+
+  int EntryCount() const { return static_cast<int>(starts_.size()); }
+  // Lines that belong to no entry: damaged blocks, a cut-short last block, lines before the
+  // first "[Dic]".
+  int SkippedLines() const { return skipped_lines_; }
+  // Entry 1 … EntryCount(), decoded; any other number is the empty entry.
+  DicEntry Entry(int index) const;
+  // Just the input of an entry, decoded.
+  std::string Input(int index) const;
+
+ private:
+  std::string_view Raw(int index, int line) const;
+  std::string Decoded(std::string_view raw) const;
+
+  std::string bytes_;
+  Encoding encoding_ = Encoding::kUtf8;
+  std::vector<std::uint32_t> starts_;  // where entry i + 1's "[Dic]" line begins
+  int skipped_lines_ = 0;
+};
+
+// Finds the largest entry number whose input occurs in a text. The distinct inputs are kept
+// sorted: from each position of the text, the inputs that begin there are narrowed byte by
+// byte, so a lookup costs the sentence's length times a few binary searches, however many
+// entries there are.
 class InputIndex {
  public:
-  void Build(const std::vector<std::pair<std::string, int>>& inputs);
+  void Build(const DictionaryText& text);
   int LastMatch(std::string_view text) const;  // 0 when none
 
  private:
-  struct Node {
-    int fail = 0;
-    int best = 0;  // the largest index ending here, own or by the suffix chain
+  struct Key {
+    std::uint32_t offset = 0, length = 0;  // in inputs_
+    int best = 0;                          // the last entry with this input
   };
-  int Child(int node, unsigned char byte) const;
-  std::vector<Node> nodes_;
-  std::unordered_map<std::uint64_t, int> edges_;  // node << 8 | byte → child
+  std::string inputs_;
+  std::vector<Key> keys_;
   int empty_best_ = 0;  // entries whose input is empty occur everywhere
+};
+
+// What the last read of the file found.
+struct DictionaryRead {
+  ReadProblem problem = ReadProblem::kNone;  // why nothing could be read
+  int entries = 0;
+  int skipped_lines = 0;
+  bool Whole() const { return problem == ReadProblem::kNone && skipped_lines == 0; }
 };
 
 class Dictionary {
  public:
   explicit Dictionary(std::filesystem::path path) : path_(std::move(path)) {}
+  ~Dictionary();  // waits for a read still running
+  Dictionary(const Dictionary&) = delete;
+  Dictionary& operator=(const Dictionary&) = delete;
+
+  // Reads the file on a thread of its own. Everything below waits for that read.
+  void StartLoad();
 
   // The last entry whose input occurs in text, or 0.
   int Lookup(std::string_view text);
-  const DicEntry& Entry(int index) const { return parsed_.entries.at(index); }
-  int EntryCount() const { return parsed_.header_count; }
-  int Size() const { return static_cast<int>(parsed_.entries.size()) - 1; }
+  DicEntry Entry(int index);
+  int EntryCount();
+  int Size() { return EntryCount(); }  // every block counted is an entry read
+  const DictionaryRead& LastRead();
 
  private:
   struct Stamp {
@@ -74,18 +121,25 @@ class Dictionary {
     std::uint64_t inode = 0, device = 0;
     friend bool operator==(const Stamp&, const Stamp&) = default;
   };
-  std::optional<Stamp> StampOf() const;
-  void Reload();
+  struct Loaded {
+    std::optional<Stamp> stamp;
+    DictionaryRead read;
+    DictionaryText text;
+    InputIndex index;
+  };
+  static std::optional<Stamp> StampOf(const std::filesystem::path& path);
+  static Loaded Load(const std::filesystem::path& path);
+  // Takes over a read started by StartLoad, or reads now when nothing was read yet.
+  void Ready();
 
   std::filesystem::path path_;
-  std::optional<Stamp> stamp_;
+  std::future<Loaded> pending_;
   bool loaded_ = false;
-  ParsedDictionary parsed_;
-  InputIndex index_;
+  Loaded current_;
 };
 
-// The straightforward way: parse the whole text and test every block in order. Kept as the
-// reference the index is measured and tested against.
+// The straightforward way: parse the whole text (UTF-8) and test every entry in order. Kept
+// as the reference the index is measured and tested against.
 int ScanForLastMatch(std::string_view dictionary_text, std::string_view sentence);
 
 }  // namespace tocotte

@@ -1,5 +1,6 @@
 #include "core/media_lists.h"
 
+#include "core/file_problems.h"
 #include "core/program.h"
 #include "core/record_format.h"
 
@@ -9,7 +10,7 @@ namespace {
 template <std::size_t N>
 void ReadList(Program& program, const char* file, std::array<std::string, N>& list) {
   for (std::string& entry : list) entry.clear();
-  const auto text = ReadTextFile(program.FilePath(file));
+  const auto text = ReadDataText(program, file, kSmallFileLimit);
   if (!text) return;
   const std::vector<RecordField> fields = SplitRecordFields(*text);
   for (std::size_t i = 1; i < N && i - 1 < fields.size(); ++i) list[i] = fields[i - 1].text;

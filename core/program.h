@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -59,6 +60,12 @@ class Program {
   std::map<int, std::string> follow_up_menus;
   // Set once the program has begun to end; nothing is saved twice.
   bool ending = false;
+  // The settings files read at start-up (or found missing): only these may be written.
+  std::set<std::string, std::less<>> settings_read;
+  // No file can be made in the program folder (read-only, or a full disk at start).
+  bool folder_not_writable = false;
+  // The file problems told of this run ("save User07.tcx", "read chat.tcx").
+  std::set<std::string, std::less<>> file_problems_told;
 
   Ports ports;
   FolderLayout folders;

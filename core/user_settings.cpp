@@ -9,6 +9,7 @@
 #include "core/file_io.h"
 #include "core/program.h"
 #include "core/record_format.h"
+#include "core/file_problems.h"
 
 namespace tocotte {
 
@@ -88,16 +89,36 @@ SettingsFileStatus ReadSettings(Program& program, const char* name,
     ApplyRecord(*defaults, refs);
   }
   const auto path = program.FilePath(name);
-  auto bytes = ReadFileBytes(path);
-  if (!bytes) return SettingsFileStatus::kMissing;
-  if (ApplyRecord(*bytes, refs)) return SettingsFileStatus::kRead;
   auto backup = path;
   backup += ".bak";
-  WriteFileAtomic(backup, *bytes);
+  FileRead read = ReadFileChecked(path, kSmallFileLimit);
+  switch (read.problem) {
+    case ReadProblem::kNone:
+      break;
+    case ReadProblem::kMissing:
+      program.settings_read.emplace(name);
+      return SettingsFileStatus::kMissing;
+    case ReadProblem::kUnreadable:
+      return SettingsFileStatus::kUnreadable;
+    case ReadProblem::kNotAFile:
+      return SettingsFileStatus::kNotAFile;
+    case ReadProblem::kTooLarge: {
+      // No settings file is that large: it is kept whole under the backup name.
+      std::error_code ec;
+      std::filesystem::rename(path, backup, ec);
+      if (ec) return SettingsFileStatus::kUnreadable;
+      program.settings_read.emplace(name);
+      return SettingsFileStatus::kDamaged;
+    }
+  }
+  program.settings_read.emplace(name);
+  if (ApplyRecord(*read.bytes, refs)) return SettingsFileStatus::kRead;
+  WriteFileAtomic(backup, *read.bytes);
   return SettingsFileStatus::kDamaged;
 }
 
 bool WriteSettings(Program& program, const char* name, const std::vector<FieldRef>& refs) {
+  if (!program.settings_read.contains(std::string_view(name))) return false;
   RecordWriter writer;
   for (const auto& ref : refs) {
     std::visit(
@@ -114,7 +135,9 @@ bool WriteSettings(Program& program, const char* name, const std::vector<FieldRe
         ref);
   }
   writer.EndRecord();
-  return WriteTextFile(program.FilePath(name), writer.Result());
+  if (WriteTextFile(program.FilePath(name), writer.Result())) return true;
+  ReportSaveFailure(program, name);
+  return false;
 }
 
 }  // namespace
@@ -144,6 +167,12 @@ std::string SettingsFileNotice(const std::string& file_name, SettingsFileStatus 
     case SettingsFileStatus::kDamaged:
       return "■information:" + file_name + " が壊れていたため、読めなかった項目は初期設定にしました（元のファイルは " +
              file_name + ".bak に保存しました）・・・";
+    case SettingsFileStatus::kUnreadable:
+      return "■information:" + file_name + ReadProblemText(ReadProblem::kUnreadable) +
+             "。初期設定で起動しますが、このファイルには保存しません・・・";
+    case SettingsFileStatus::kNotAFile:
+      return "■information:" + file_name + ReadProblemText(ReadProblem::kNotAFile) +
+             "。初期設定で起動しますが、設定は保存できません・・・";
   }
   return {};
 }

@@ -14,11 +14,16 @@ namespace tocotte {
 class Program;
 
 enum class SettingsFileStatus {
-  kRead,     // every field read
-  kMissing,  // no file: all defaults
-  kDamaged,  // wrong field count, bytes that are not CP932, or a field of the wrong kind
+  kRead,        // every field read
+  kMissing,     // no file: all defaults
+  kDamaged,     // wrong field count, bytes that are not CP932, a field of the wrong kind, or
+                // larger than a settings file can be; kept as <name>.bak
+  kUnreadable,  // there, but it cannot be read (permissions): defaults, and never overwritten
+  kNotAFile,    // a folder, a FIFO or a device of that name: defaults, and never overwritten
 };
 
+// A settings file is written only after it was read (or found missing, or damaged and kept
+// as .bak): nothing is saved over a file that was never read, at any moment of start-up.
 SettingsFileStatus ReadUserData(Program& program);
 bool WriteUserData(Program& program);
 SettingsFileStatus ReadKoeData(Program& program);

@@ -17,6 +17,12 @@ namespace {
 
 PixelRect ToPixelRect(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
 
+// What the window manager's frame adds to a window; nothing before it has framed the window.
+bool HasDecorations(const QWidget* widget) {
+  const QSize added = widget->frameGeometry().size() - widget->size();
+  return added.width() > 0 || added.height() > 0;
+}
+
 // The tray needs some picture even when the program has not set its own icon yet.
 QIcon ProgramIcon() {
   QIcon icon = QApplication::windowIcon();
@@ -43,9 +49,38 @@ QFont ToQFont(const FontChoice& choice) {
 
 }  // namespace
 
-QtUi::QtUi() = default;
+class QtUi::FrameWatch : public QObject {
+ public:
+  explicit FrameWatch(QtUi& ui) : ui_(ui) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) {
+      if (auto* widget = qobject_cast<QWidget*>(watched)) ui_.ApplyWantedFrame(widget);
+    }
+    return false;
+  }
+
+ private:
+  QtUi& ui_;
+};
+
+QtUi::QtUi() : frame_watch_(std::make_unique<FrameWatch>(*this)) {}
 
 QtUi::~QtUi() { delete menu_; }
+
+void QtUi::ApplyWantedFrame(QWidget* widget) {
+  const auto wanted = frame_wanted_.find(widget);
+  if (wanted == frame_wanted_.end()) return;
+  if (!HasDecorations(widget) || widget->isMinimized() || widget->isMaximized()) return;
+  const QSize decorations = widget->frameGeometry().size() - widget->size();
+  const QSize frame = wanted->second;
+  frame_wanted_.erase(wanted);
+  widget->removeEventFilter(frame_watch_.get());
+  widget->resize(std::max(1, frame.width() - decorations.width()),
+                 std::max(1, frame.height() - decorations.height()));
+}
 
 void QtUi::RegisterWindow(const std::string& name, QWidget* window) { windows_[name] = window; }
 
@@ -125,6 +160,10 @@ void QtUi::PlaceWindow(const std::string& window, const PixelRect& frame,
   if (frame.width > 0 && frame.height > 0) {
     widget->resize(std::max(1, frame.width - decorations.width()),
                    std::max(1, frame.height - decorations.height()));
+    if (!HasDecorations(widget) && !(widget->windowFlags() & Qt::FramelessWindowHint)) {
+      frame_wanted_[widget] = QSize(frame.width, frame.height);
+      widget->installEventFilter(frame_watch_.get());
+    }
   }
   Qt::WindowStates states = widget->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
   if (state == WindowShowState::kMinimized) states |= Qt::WindowMinimized;
@@ -232,6 +271,21 @@ PixelRect QtUi::ScreenArea(const std::string& window) const {
   QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
   if (!screen) return {};
   return ToPixelRect(screen->availableGeometry());
+}
+
+PixelRect QtUi::ScreenAreaFor(const PixelRect& frame) const {
+  const QRect wanted(frame.left, frame.top, frame.width, frame.height);
+  QScreen* best = QGuiApplication::primaryScreen();
+  long long most = 0;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect shared = screen->availableGeometry().intersected(wanted);
+    const long long area = static_cast<long long>(shared.width()) * shared.height();
+    if (!shared.isEmpty() && area > most) {
+      most = area;
+      best = screen;
+    }
+  }
+  return best ? ToPixelRect(best->availableGeometry()) : PixelRect{};
 }
 
 }  // namespace tocotte

@@ -43,11 +43,20 @@ class QtUi : public Ui {
   void RemoveTrayIcon() override;
   int SetTopMost(const std::string& window, bool on_top) override;
   PixelRect ScreenArea(const std::string& window) const override;
+  PixelRect ScreenAreaFor(const PixelRect& frame) const override;
 
  private:
   QWidget* Find(const std::string& name) const;
   void AddEntries(QMenu* menu, const std::vector<MenuEntry>& items);
   void Chosen(const std::string& name);
+
+  // A frame placed before the window manager framed the window: its size is taken again once
+  // the frame is known, so a window saved with its frame comes back the same size.
+  class FrameWatch;
+  friend class FrameWatch;
+  void ApplyWantedFrame(QWidget* widget);
+  std::map<QWidget*, QSize> frame_wanted_;
+  std::unique_ptr<FrameWatch> frame_watch_;
 
   UiEvents* events_ = nullptr;
   std::map<std::string, QPointer<QWidget>> windows_;

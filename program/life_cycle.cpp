@@ -1,5 +1,6 @@
 #include "program/life_cycle.h"
 
+#include <algorithm>
 #include <string>
 
 #include "character/animation.h"
@@ -222,8 +223,9 @@ void OnNotYet(Program& program) {
 
 void PlaceMainWindow(Program& program) {
   const Tocotte& t = program.tocotte;
-  const PixelRect frame{t.GamenLeft / kTwipsPerPixel, t.GamenHeight / kTwipsPerPixel,
+  const PixelRect saved{t.GamenLeft / kTwipsPerPixel, t.GamenHeight / kTwipsPerPixel,
                         kWindowWidthTwips / kTwipsPerPixel, kWindowHeightTwips / kTwipsPerPixel};
+  const PixelRect frame = FitOnScreen(saved, program.ports.ui.ScreenAreaFor(saved));
   program.ports.ui.PlaceWindow(kMainWindow, frame, WindowShowState::kNormal);
 }
 
@@ -261,6 +263,9 @@ void InstallLifeCycle(Program& program) {
 }
 
 void LoadMainWindow(Program& program) {
+  // An end asked for before she loaded (a logout during autostart) saves nothing and loads
+  // nothing: every save needs its file read first.
+  if (program.ending) return;
   Tocotte& t = program.tocotte;
   TocotteMain& m = program.main;
 
@@ -279,6 +284,10 @@ void LoadMainWindow(Program& program) {
   LoadPrepList(program);
   UpdatePrepList(program, {});
 
+  if (program.folder_not_writable) {
+    Print(program, kInfo + "フォルダ " + program.ProgramFolder() +
+                       " に書き込めないため、今回の設定や会話は保存できません・・・");
+  }
   Print(program, kInfo + "チャットモニター（青い画面）右クリックで会話入力支援メニューがオープンします☆");
   Print(program, kInfo + "パラメーターを初期化中です・・・");
   if (user_status == SettingsFileStatus::kRead && voice_status == SettingsFileStatus::kRead) {
@@ -290,11 +299,10 @@ void LoadMainWindow(Program& program) {
     if (status != SettingsFileStatus::kRead) Print(program, SettingsFileNotice(name, status));
   }
 
-  DicLookup(program, "");
-  Print(program, kInfo + "とこっと・ぺみるちゃんの辞書ライブラリを正常にロードしました・・・");
-  Print(program, kInfo + "教育済み会話データ数　" + std::to_string(program.chatbot.DicCount));
+  // A large dictionary is read while she starts; what was read is reported once it is in.
+  StartDictionaryLoad(program);
   Print(program, kInfo + "インターネットから自動収集した予習用会話データを正常にロードしました・・・");
-  Print(program, kInfo + "予習用会話データ数　" + std::to_string(program.chatbot.PrepCount));
+  Print(program, kInfo + "予習用会話データ数　" + std::to_string(std::max(program.chatbot.PrepCount, 0)));
 
   Print(program, kInfo + "現在までの起動回数　" + std::to_string(m.KidouKaisuu));
   Print(program, kInfo + "ぺみるちゃんの総経験値　" + std::to_string(m.SouKeikenti));

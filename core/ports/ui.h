@@ -100,6 +100,24 @@ class Ui {
   // The available area of the screen that holds the named window (the primary screen when
   // the window is unknown), in pixels.
   virtual PixelRect ScreenArea(const std::string& window) const = 0;
+  // The available area of the screen that holds most of a frame; the primary screen's when no
+  // screen holds any of it.
+  virtual PixelRect ScreenAreaFor(const PixelRect& frame) const = 0;
 };
+
+// The frame moved and, when it is larger, shrunk so that it lies wholly on the area: a
+// window saved on a screen that is gone, or with a size no screen has, comes back on one.
+inline PixelRect FitOnScreen(PixelRect frame, const PixelRect& area) {
+  if (area.width <= 0 || area.height <= 0) return frame;
+  frame.width = frame.width > area.width ? area.width : frame.width;
+  frame.height = frame.height > area.height ? area.height : frame.height;
+  auto fit = [](int start, int size, int area_start, int area_size) {
+    if (start + size > area_start + area_size) start = area_start + area_size - size;
+    return start < area_start ? area_start : start;
+  };
+  frame.left = fit(frame.left, frame.width, area.left, area.width);
+  frame.top = fit(frame.top, frame.height, area.top, area.height);
+  return frame;
+}
 
 }  // namespace tocotte

@@ -8,6 +8,7 @@
 #include "core/chat_log.h"
 #include "core/record_format.h"
 #include "chat/chat_window.h"
+#include "core/day_log.h"
 #include "tests/scenario/harness.h"
 
 namespace tocotte::testing {
@@ -71,20 +72,29 @@ TEST(ChatLog, LinesOverFortyCharactersAreSplitOnceWithTheirOwnIndent) {
   EXPECT_TRUE(p.chat_monitor.Henzi().empty());
 }
 
-TEST(ChatLog, TheListKeepsAThousandLinesTrimmingOnePerAppend) {
-  Harness h;
-  ChatMonitor& chat = h.program().chat_monitor;
+TEST(ChatLog, TheListKeepsAThousandLinesAndWhatLeavesItGoesToTheDaysLog) {
+  Harness h("2026-12-12 10:00:00");
+  Program& p = h.program();
+  ChatMonitor& chat = p.chat_monitor;
   for (int i = 0; i < 1200; ++i) MonitorPrint(chat, "print " + std::to_string(i));
   EXPECT_EQ(chat.Henzi().size(), 1200u);
-  AddMonitorLine(chat, "added");
+  AddMonitorLine(p, "added");
   EXPECT_EQ(chat.Henzi().size(), 1200u);
   EXPECT_EQ(chat.Henzi().front(), "print 1");
+  EXPECT_EQ(h.ReadFile(LogFilePath(p).filename().string()), "print 0\r\n");
 
-  chat.HenziList().ClearRows();
-  for (int i = 1; i <= 1001; ++i) AddMonitorLine(chat, std::to_string(i));
-  EXPECT_EQ(chat.Henzi().size(), 1000u);
-  EXPECT_EQ(chat.Henzi().front(), "2");
-  EXPECT_EQ(chat.Henzi().back(), "1001");
+  // A long day: every line reaches the log once, in the order shown, the last thousand when
+  // the window closes.
+  h.ui.SetWindowVisible(kChatWindow, true);
+  for (int i = 1; i <= 2500; ++i) AddMonitorLine(p, std::to_string(i));
+  EXPECT_EQ(chat.Henzi().size(), 1200u);  // one line leaves per line added
+  h.CloseForm(kChatWindow);
+  const std::vector<std::string> log = SplitLines(*h.ReadFile(LogFilePath(p).filename().string()));
+  ASSERT_EQ(log.size(), 1 + 1200 + 2500 + 1u);  // … and the close request's empty line
+  for (int i = 1; i < 1200; ++i) ASSERT_EQ(log[i], "print " + std::to_string(i));
+  EXPECT_EQ(log[1200], "added");
+  for (int i = 1; i <= 2500; ++i) ASSERT_EQ(log[1200 + i], std::to_string(i));
+  EXPECT_EQ(log.back(), "");
 }
 
 TEST(ChatWindow, EnterHandsTheLineToTheResponderAfterADelay) {
@@ -170,7 +180,20 @@ TEST(ChatWindow, EachClosingAppendsTheListToTheLogOfThatDay) {
   EXPECT_NE(second->find("＜あなた＞人工無能＜Ｚｕｎｂｅｒａ00＞を起動する"), std::string::npos);
 }
 
-TEST(ChatWindow, ANameCannotLeadTheLogIntoAnotherFolder) {
+TEST(ChatWindow, TheLogIsNamedFromAFileNameSafeCopyOfTheName) {
+  const std::string long_name = Repeat("あ", 100);  // 300 bytes
+  struct Case {
+    std::string name, safe;
+  };
+  const Case cases[] = {
+      {"たろう", "たろう"},
+      {"../../x/y\\z", "..／..／x／y＼z"},
+      {"a\nb\rc", "a_b_c"},
+      {std::string("User07.tcx\0x", 12), "User07.tcx_x"},
+      {long_name, Repeat("あ", 66)},  // cut at a character, room left for the date
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileNameSafeUserName(c.name), c.safe) << c.name;
+
   Harness h("2026-12-12 10:00:00");
   h.program().tocotte.UserName = Value("../../x/y\\z");
   EXPECT_EQ(LogFilePath(h.program()), h.FolderPath("..／..／x／y＼z1212.txt"));

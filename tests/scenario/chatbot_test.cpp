@@ -2,6 +2,9 @@
 // the wish to be taught; and the captions of the day.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <set>
 
 #include "chat/caption_calendar.h"
@@ -115,6 +118,54 @@ TEST_F(ChatTest, ThePreparationListIsTrimmedOnceItPassesAThousand) {
   EXPECT_EQ(trimmed[5], "語901");
   EXPECT_EQ(trimmed.back(), "語1001");
   EXPECT_EQ(h.MonitorLines().back(), "■information:予習用辞書のデータが増えたので最適化します・・・");
+}
+
+// Dic.tcx is read while she starts: she greets first, and the chat monitor says what was read
+// when the read is taken over, by a second after the start at the latest. "Loaded" is said
+// only of a file read whole.
+TEST(DictionaryAtStartUp, TheReportSaysWhatWasReadOnceItIsIn) {
+  const std::string info = "■information:";
+  const std::string loaded = info + "とこっと・ぺみるちゃんの辞書ライブラリを正常にロードしました・・・";
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;
+    std::string says;
+    int entries;
+  };
+  const Case cases[] = {
+      {"whole", Block("天気", {"はい"}) + Block("ラーメン", {"はい"}), loaded, 2},
+      {"a block missing its lines", Block("天気", {"はい"}) + "[Dic]\ninput=壊れ\n" + Block("ラーメン", {"はい"}),
+       info + "辞書ライブラリ（Dic.tcx）に壊れた部分がありました。会話データ2件を読み込み、読めなかった2行を読み飛ばしました・・・", 2},
+      {"empty", "", loaded, 0},
+      {"missing", std::nullopt, info + "辞書ライブラリ（Dic.tcx）が見つかりません。教育済みの会話データなしで起動します・・・", 0},
+  };
+  for (const Case& c : cases) {
+    Harness h("2026-12-12 09:05:00");
+    if (c.file) {
+      h.WriteFile("Dic.tcx", *c.file);
+    } else {
+      std::filesystem::remove(h.FolderPath("Dic.tcx"));
+    }
+    const std::vector<std::string> report = {c.says, info + "教育済み会話データ数　" + std::to_string(c.entries)};
+    h.Start();
+    EXPECT_NE(h.MonitorLines().back().find("＜ぺみる＞"), std::string::npos) << c.what;
+    EXPECT_EQ(std::count(h.MonitorLines().begin(), h.MonitorLines().end(), report[1]), 0) << c.what;
+    h.Advance(1000);
+    EXPECT_EQ(std::vector<std::string>(h.MonitorLines().end() - 2, h.MonitorLines().end()), report) << c.what;
+    EXPECT_EQ(h.program().chatbot.DicCount, c.entries) << c.what;
+  }
+}
+
+TEST(DictionaryAtStartUp, AnAnswerBeforeTheReportIsDueTakesTheReadOverAndReportsItOnce) {
+  Harness h("2026-12-12 09:05:00");
+  h.WriteFile("Dic.tcx", Block("ラーメン", {"味噌が好き"}));
+  h.Start();
+  const std::size_t before = h.MonitorLines().size();
+  EXPECT_EQ(DicLookup(h.program(), "ラーメンが食べたい"), 1);
+  EXPECT_EQ(h.MonitorLines().size(), before + 2);
+  EXPECT_EQ(h.MonitorLines().back(), "■information:教育済み会話データ数　1");
+  h.Advance(3000);
+  EXPECT_EQ(std::count(h.MonitorLines().begin(), h.MonitorLines().end(), h.MonitorLines()[before + 1]), 1);
 }
 
 TEST(CaptionCalendar, TheGreetingFollowsTheHourBandsOfTheDay) {

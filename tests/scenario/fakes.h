@@ -100,6 +100,7 @@ class RecordingUi : public Ui {
   void RemoveTrayIcon() override { tray_tip.reset(); }
   int SetTopMost(const std::string& window, bool on_top) override;
   PixelRect ScreenArea(const std::string&) const override { return screen; }
+  PixelRect ScreenAreaFor(const PixelRect&) const override { return screen; }
 
   struct Popup {
     std::string window;

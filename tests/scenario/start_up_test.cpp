@@ -22,8 +22,6 @@ TEST(StartUp, ReportsEveryStepInOrderAndEndsWithTheGreeting) {
       "■information:チャットモニター（青い画面）右クリックで会話入力支援メニューがオープンします☆",
       "■information:パラメーターを初期化中です・・・",
       "■information:ユーザーデータを正常にロードしました・・・",
-      "■information:とこっと・ぺみるちゃんの辞書ライブラリを正常にロードしました・・・",
-      "■information:教育済み会話データ数　" + std::to_string(h.program().chatbot.DicCount),
       "■information:インターネットから自動収集した予習用会話データを正常にロードしました・・・",
       "■information:予習用会話データ数　" + std::to_string(h.program().chatbot.PrepCount),
       "■information:現在までの起動回数　0",
@@ -44,6 +42,12 @@ TEST(StartUp, ReportsEveryStepInOrderAndEndsWithTheGreeting) {
       "22:03:08  ＜ぺみる＞どーーーもーーっ　あなた　変な事しないで下さいよ（笑）",
   };
   EXPECT_EQ(h.MonitorLines(), expected);
+  // The dictionary is read on a thread of its own while she starts, and reported by then.
+  h.Advance(1000);
+  EXPECT_EQ(std::vector<std::string>(h.MonitorLines().end() - 2, h.MonitorLines().end()),
+            (std::vector<std::string>{
+                "■information:とこっと・ぺみるちゃんの辞書ライブラリを正常にロードしました・・・",
+                "■information:教育済み会話データ数　587"}));
   EXPECT_EQ(h.program().tocotte.Messageft, h.Message());
   EXPECT_EQ(h.program().tocotte.PemirunoTyousi, 3);
   EXPECT_EQ(h.program().main.SouKeikenti, 1);  // her logged greeting

@@ -1,0 +1,30 @@
+#include "core/file_problems.h"
+
+#include "core/chat_log.h"
+#include "core/cp932.h"
+#include "core/file_io.h"
+#include "core/program.h"
+
+namespace tocotte {
+
+void ReportSaveFailure(Program& program, std::string_view file_name) {
+  if (!program.file_problems_told.emplace("save " + std::string(file_name)).second) return;
+  const std::string name(file_name);
+  MonitorPrint(program.chat_monitor,
+               "■information:" + name + " を保存できませんでした（ディスクの空きと書き込みの許可を確かめてください）・・・");
+  ShowLine(program, "ごめんなさい・・・" + name + " を保存できませんでした。ディスクがいっぱいかもしれません");
+}
+
+std::optional<std::string> ReadDataText(Program& program, std::string_view file_name,
+                                        std::size_t max_bytes) {
+  FileRead read = ReadFileChecked(program.FilePath(file_name), max_bytes);
+  if (read.bytes) return Cp932ToUtf8(*read.bytes);
+  if (read.problem != ReadProblem::kMissing &&
+      program.file_problems_told.emplace("read " + std::string(file_name)).second) {
+    MonitorPrint(program.chat_monitor, "■information:" + std::string(file_name) +
+                                           ReadProblemText(read.problem) + "・・・");
+  }
+  return std::nullopt;
+}
+
+}  // namespace tocotte

@@ -1,0 +1,23 @@
+#pragma once
+// Telling the user about a data file that went wrong, once a run for each file: a file that
+// could not be saved (a full disk, a folder that became read-only) she says herself, and a
+// file that is there but not readable as one (a folder, a FIFO, no permission, far too large)
+// gets a "■information:" line in the chat monitor.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tocotte {
+
+class Program;
+
+void ReportSaveFailure(Program& program, std::string_view file_name);
+
+// A data file of the program folder as UTF-8 text; nullopt when it is missing (said nothing)
+// or cannot be read (said once).
+std::optional<std::string> ReadDataText(Program& program, std::string_view file_name,
+                                        std::size_t max_bytes);
+
+}  // namespace tocotte
