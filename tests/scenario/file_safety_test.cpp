@@ -154,6 +154,14 @@ TEST(FileSafety, SavedWindowsComeBackOnTheScreen) {
   }
 }
 
+TEST(FileSafety, AFolderSheCannotWriteIsSaidAtStart) {
+  Harness h;
+  h.program().folder_not_writable = true;
+  h.Start();
+  EXPECT_TRUE(Shows(h, "■information:フォルダ " + h.program().ProgramFolder() +
+                           " に書き込めないため、今回の設定や会話は保存できません・・・"));
+}
+
 TEST(FileSafety, AnEmptyPreparationListCountsNone) {
   Harness h;
   h.WriteFile("DicTemp.tcx", "");
