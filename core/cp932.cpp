@@ -110,7 +110,13 @@ std::string Utf8ToCp932(std::string_view utf8) {
     if (error == 0) break;
     // EILSEQ: a character CP932 cannot hold, or bad UTF-8; EINVAL: a sequence cut short.
     out += '?';
-    in.remove_prefix(std::min(in.size(), Utf8Length(static_cast<unsigned char>(in.front()))));
+    // A character CP932 lacks goes whole; a broken sequence only loses its first byte, so a
+    // comma, quote or line end after it is never swallowed.
+    std::size_t length = std::min(in.size(), Utf8Length(static_cast<unsigned char>(in.front())));
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(in[k]) & 0xC0) != 0x80) length = 1;
+    }
+    in.remove_prefix(length);
   }
   return out;
 }

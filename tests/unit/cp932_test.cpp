@@ -38,6 +38,8 @@ TEST(Cp932, UnencodableCharactersBecomeOneQuestionMarkAndKeepTheRest) {
   EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932("\"好き😀です\",12")), "\"好き?です\",12");
   EXPECT_EQ(Utf8ToCp932("a\xE3\x81"), "a?");         // cut short at the end
   EXPECT_EQ(Utf8ToCp932("a\xFF" "b"), "a?b");        // not UTF-8 at all
+  // A sequence broken off keeps the record's shape: what follows its first byte stays.
+  EXPECT_EQ(Utf8ToCp932("\"\xE3\",\r\n"), "\"?\",\r\n");
   EXPECT_EQ(Utf8ToCp932("한국어"), "???");
 }
 
