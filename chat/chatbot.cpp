@@ -80,6 +80,8 @@ Dictionary& TheDictionary(Program& program) {
     const DictionaryRead& read = chat.dictionary->LastRead();
     chat.DicCount = read.entries;
     for (const std::string& line : ReportLines(read)) MonitorPrint(program.chat_monitor, line);
+    // Said after her greeting: the list shows them as it shows every new line.
+    program.chat_monitor.HenziList().ScrollToEnd();
   }
   return *chat.dictionary;
 }

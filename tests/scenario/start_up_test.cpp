@@ -42,8 +42,11 @@ TEST(StartUp, ReportsEveryStepInOrderAndEndsWithTheGreeting) {
       "22:03:08  ＜ぺみる＞どーーーもーーっ　あなた　変な事しないで下さいよ（笑）",
   };
   EXPECT_EQ(h.MonitorLines(), expected);
-  // The dictionary is read on a thread of its own while she starts, and reported by then.
+  // The dictionary is read on a thread of its own while she starts, and reported by then,
+  // with the list brought to its end.
+  const auto scrolls = h.Control(kChatWindow, "Henzi").scroll_requests();
   h.Advance(1000);
+  EXPECT_GT(h.Control(kChatWindow, "Henzi").scroll_requests(), scrolls);
   EXPECT_EQ(std::vector<std::string>(h.MonitorLines().end() - 2, h.MonitorLines().end()),
             (std::vector<std::string>{
                 "■information:とこっと・ぺみるちゃんの辞書ライブラリを正常にロードしました・・・",
