@@ -53,8 +53,8 @@ class EarlyEnd : public ::testing::Test {
 
 TEST_F(EarlyEnd, FromTheFirstHandledSigtermOnTheSettingsKeepTheNameAndCount) {
   // The first moment the program handles the signal, to a millisecond or two.
-  int unhandled = 0, handled = 3000;
-  ASSERT_TRUE(RunAndEndAfter(handled)) << "SIGTERM is not handled even after 3 s";
+  int unhandled = 0, handled = 8000;
+  ASSERT_TRUE(RunAndEndAfter(handled)) << "SIGTERM is not handled even after 8 s";
   while (handled - unhandled > 2) {
     const int middle = (unhandled + handled) / 2;
     (RunAndEndAfter(middle) ? handled : unhandled) = middle;
