@@ -104,7 +104,7 @@ TEST(DataFiles, AFileOverTheBoundIsRefusedByItsSizeWithoutReadingIt) {
     ::close(fd);
   }
   const long long before = BytesReadByThisProcess();
-  if (before < 0) GTEST_SKIP() << "the kernel keeps no count of bytes read (/proc/self/io)";
+  ASSERT_GE(before, 0) << "no count of bytes read in /proc/self/io";
   EXPECT_EQ(ReadFileChecked(file, kBound).problem, ReadProblem::kTooLarge);
   EXPECT_LT(BytesReadByThisProcess() - before, 1 << 20);
 }
@@ -144,9 +144,8 @@ TEST(DataFiles, AFileThatMayNotBeReadIsUnreadableNotMissing) {
   std::optional<FileAccessAs> other;
   if (::geteuid() == 0) {
     other.emplace(kNobody);
-    if (FileAccessAs::Current() != kNobody) {
-      GTEST_SKIP() << "running as root, which may read any file, and cannot give that up";
-    }
+    // Root reads any file; the check needs an ordinary user's file access.
+    ASSERT_EQ(FileAccessAs::Current(), kNobody) << "cannot take an ordinary user's file access";
   }
   EXPECT_EQ(ReadFileChecked(closed_file, kSmallFileLimit).problem, ReadProblem::kUnreadable);
   EXPECT_EQ(ReadFileChecked(closed_folder / "Koe07.tcx", kSmallFileLimit).problem,
