@@ -10,8 +10,6 @@
 namespace tocotte {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 template <typename Number>
 void ReadInto(RecordReader& reader, Number& variable, Number (RecordReader::*read)()) {
   RecordReader before = reader;

@@ -16,7 +16,6 @@
 namespace tocotte {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // The list sits below the 270-twip input box; menus of the list open at its top edge.
 constexpr int kListTopPx = kChatInputHeightTwips / kTwipsPerPixel;
 constexpr int kLayoutMinHeightTwips = 600;

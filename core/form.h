@@ -41,6 +41,9 @@ enum class BorderStyle {
   kSizableToolWindow = 5,
 };
 
+// One logical pixel is 15 twips (96 DPI); Qt scales for denser screens.
+inline constexpr int kTwipsPerPixel = 15;
+
 struct TwipsRect {
   int left = 0, top = 0, width = 0, height = 0;
   bool operator==(const TwipsRect&) const = default;

@@ -23,8 +23,6 @@
 namespace tocotte {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 QRect ToPixels(const TwipsRect& rect) {
   return QRect(rect.left / kTwipsPerPixel, rect.top / kTwipsPerPixel, rect.width / kTwipsPerPixel,
                rect.height / kTwipsPerPixel);

@@ -25,7 +25,6 @@
 namespace tocotte {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kWindowWidthTwips = 2900;
 constexpr int kWindowHeightTwips = 3065;
 constexpr char kChimeFile[] = "2216S010.WAV";

@@ -13,7 +13,6 @@
 namespace tocotte {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kNameWindowWidthTwips = 2220;
 constexpr int kNameWindowHeightTwips = 690;
 
