@@ -80,6 +80,9 @@ struct FormDescription {
   BorderStyle border = BorderStyle::kSizable;
   int width_twips = 0, height_twips = 0;  // the inside of the window
   bool stays_on_top = false;
+  // The title bar's minimise and maximise buttons (windows with a title bar other than dialogs).
+  bool min_button = true;
+  bool max_button = true;
   std::vector<ControlDescription> controls;
 };
 
@@ -108,6 +111,8 @@ class ControlState {
   void SetRows(std::vector<std::string> rows);
   void ClearRows();
   std::uint64_t rows_revision() const { return rows_revision_; }
+  // A list's one tab stop in pixels from its left edge; 0 keeps the toolkit's own.
+  int tab_stop_px = 0;
   // Shows the last row (the list scrolls to its end once per request).
   void ScrollToEnd() { ++scroll_requests_; }
   std::uint64_t scroll_requests() const { return scroll_requests_; }
@@ -151,6 +156,7 @@ class Form {
 
 enum class FormEventKind {
   kClick,         // a button, label, picture, check box or option button; value: the new value
+  kDoubleClick,   // a double click on a control; button and point
   kMouseDown,     // button and point
   kMouseUp,       // button and point
   kTextChanged,   // text: what the box holds now

@@ -1,5 +1,6 @@
 #include "platform/form_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,11 +11,14 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTextOption>
 #include <QTextCursor>
 #include <algorithm>
 
@@ -50,6 +54,12 @@ Qt::WindowFlags FlagsFor(const FormDescription& description) {
       break;
     case BorderStyle::kFixedSingle:
     case BorderStyle::kSizable:
+      if (!description.min_button || !description.max_button) {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
+        if (description.min_button) flags |= Qt::WindowMinimizeButtonHint;
+        if (description.max_button) flags |= Qt::WindowMaximizeButtonHint;
+      }
       break;
   }
   if (description.stays_on_top) flags |= Qt::WindowStaysOnTopHint;
@@ -118,6 +128,50 @@ std::optional<std::size_t> TrimmedFront(const std::vector<std::string>& shown,
   }
   return std::nullopt;
 }
+
+// A list row drawn with its tab at the list's one tab stop, as a classic list box given a tab
+// stop shows it; the row's look (selection, colours) is the style's own.
+class TabStopDelegate : public QStyledItemDelegate {
+ public:
+  TabStopDelegate(int tab_px, QObject* parent) : QStyledItemDelegate(parent), tab_px_(tab_px) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString text = item.text;
+    item.text.clear();
+    const QWidget* widget = item.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+    layout.setWrapMode(QTextOption::NoWrap);
+    layout.setTabStopDistance(tab_px_);
+    painter->save();
+    painter->setFont(item.font);
+    const bool selected = item.state & QStyle::State_Selected;
+    painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(area, text, layout);
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    // Wide enough for the text laid out with the tab stop, for the sideways scroll bar.
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int tab = text.indexOf(u'\t');
+    if (tab >= 0) {
+      const QFontMetrics metrics(option.font);
+      size.setWidth(std::max(tab_px_, metrics.horizontalAdvance(text.left(tab))) +
+                    metrics.horizontalAdvance(text.mid(tab + 1)) + 8);
+    }
+    return size;
+  }
+
+ private:
+  int tab_px_;
+};
 
 }  // namespace
 
@@ -473,6 +527,15 @@ void FormWindow::SyncControl(Control& control, ControlState& state) {
         shown.scroll_requests = state.scroll_requests();
         static_cast<QListWidget*>(widget)->scrollToBottom();
       }
+      if (shown.tab_stop_px != state.tab_stop_px) {
+        shown.tab_stop_px = state.tab_stop_px;
+        auto* list = static_cast<QListWidget*>(widget);
+        QAbstractItemDelegate* old = list->itemDelegate();
+        list->setItemDelegate(state.tab_stop_px > 0
+                                  ? new TabStopDelegate(state.tab_stop_px, list)
+                                  : new QStyledItemDelegate(list));
+        delete old;
+      }
       break;
     }
     case ControlKind::kComboBox: {
@@ -653,6 +716,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   mouse_event.x_px = inside.x();
   mouse_event.y_px = inside.y();
   Send(mouse_event);
+  if (type == QEvent::MouseButtonDblClick) {
+    mouse_event.kind = FormEventKind::kDoubleClick;
+    Send(mouse_event);
+  }
 
   const bool passive =
       kind == ControlKind::kLabel || kind == ControlKind::kPicture || kind == ControlKind::kFrame;

@@ -51,6 +51,7 @@ class FormWindow : public QWidget {
     int list_index = -1;
     std::uint64_t rows_revision = 0;
     std::uint64_t scroll_requests = 0;
+    int tab_stop_px = 0;
     std::vector<std::string> rows;
   };
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +180,38 @@ TEST_F(FormWindowTest, HeldButtonReportsUpOnlyWhenReleased) {
   SendMouse(plus, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(5, 5));
   EXPECT_EQ(KindsOf(events_), (std::vector{FormEventKind::kMouseDown, FormEventKind::kMouseUp,
                                            FormEventKind::kClick}));
+}
+
+TEST_F(FormWindowTest, DoubleClickArrivesAfterItsPressWithThePoint) {
+  auto* status = Widget<QLabel>("Status");
+  Click(status, QPoint(3, 3));
+  SendMouse(status, QEvent::MouseButtonDblClick, Qt::LeftButton, QPoint(4, 5));
+  SendMouse(status, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(4, 5));
+  EXPECT_EQ(KindsOf(events_),
+            (std::vector{FormEventKind::kMouseDown, FormEventKind::kMouseUp, FormEventKind::kClick,
+                         FormEventKind::kMouseDown, FormEventKind::kDoubleClick,
+                         FormEventKind::kMouseUp, FormEventKind::kClick}));
+  EXPECT_EQ(events_[4].control, "Status");
+  EXPECT_EQ(events_[4].x_px, events_[3].x_px);
+}
+
+// A row's tab lines its second part up at the list's tab stop, whatever the first part holds.
+TEST_F(FormWindowTest, ListTabStopLinesUpTheRowsSecondParts) {
+  form_.Control("Log").SetRows({"01. 7時30分\t予定：a", "11. __時__分\t終了：b", "plain"});
+  form_.Control("Log").tab_stop_px = 120;
+  window_.Sync();
+  auto* list = Widget<QListWidget>("Log");
+  const QStyleOptionViewItem option;
+  QAbstractItemDelegate* delegate = list->itemDelegate();
+  const QModelIndex first = list->model()->index(0, 0);
+  const QFontMetrics metrics(list->font());
+  EXPECT_GE(delegate->sizeHint(option, first).width(),
+            120 + metrics.horizontalAdvance("予定：a"));
+  QImage shot(list->viewport()->size(), QImage::Format_ARGB32);
+  list->viewport()->render(&shot);  // paints through the delegate without failing
+  form_.Control("Log").tab_stop_px = 0;
+  window_.Sync();
+  EXPECT_NE(list->itemDelegate(), delegate);
 }
 
 TEST_F(FormWindowTest, TypingIsReportedAndTheProgramsTextShowsWithoutEcho) {

@@ -159,8 +159,15 @@ TEST_F(QtUiTest, UnknownWindowsAreIgnored) {
 }
 
 TEST_F(QtUiTest, ChooseFontStartsFromTheCurrentChoiceAndAsksForAColour) {
-  const QString family = QFontDatabase::families().value(0);
-  ASSERT_FALSE(family.isEmpty());
+  // A family that has a bold face, or the dialog would hand back the regular one.
+  QString family;
+  for (const QString& candidate : QFontDatabase::families()) {
+    if (QFontDatabase::styles(candidate).contains("Bold")) {
+      family = candidate;
+      break;
+    }
+  }
+  ASSERT_FALSE(family.isEmpty()) << "no font with a bold face is installed";
   AnswerDialog<QFontDialog>([](QFontDialog* dialog) { dialog->accept(); });
   AnswerDialog<QColorDialog>([](QColorDialog* dialog) {
     dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));

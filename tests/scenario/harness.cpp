@@ -164,6 +164,22 @@ void Harness::HoldControl(const std::string& form, const std::string& control, s
         .value = value});
 }
 
+void Harness::DoubleClickControl(const std::string& form, const std::string& control, int x_px,
+                                 int y_px, int index) {
+  if (!Reach(form, control, index)) return;
+  FormEvent event{.kind = FormEventKind::kMouseDown, .form = form, .control = control,
+                  .index = index, .x_px = x_px, .y_px = y_px};
+  Send(event);
+  event.kind = FormEventKind::kMouseUp;
+  Send(event);
+  event.kind = FormEventKind::kMouseDown;
+  Send(event);
+  event.kind = FormEventKind::kDoubleClick;
+  Send(event);
+  event.kind = FormEventKind::kMouseUp;
+  Send(event);
+}
+
 void Harness::MouseDownOn(const std::string& form, const std::string& control, MouseButton button,
                           int x_px, int y_px, int index) {
   if (!Reach(form, control, index)) return;

@@ -68,6 +68,10 @@ class Harness {
   // A press, held while time runs on, then the release and the click.
   void HoldControl(const std::string& form, const std::string& control, std::int64_t ms,
                    int index = -1);
+  // A double click of the left button at a point inside the form: press, release, then the
+  // second press that the toolkit reports as the double click, and its release.
+  void DoubleClickControl(const std::string& form, const std::string& control, int x_px = 10,
+                          int y_px = 10, int index = -1);
   // A press alone, at a point inside the form.
   void MouseDownOn(const std::string& form, const std::string& control, MouseButton button,
                    int x_px = 0, int y_px = 0, int index = -1);
