@@ -135,7 +135,9 @@ void TimerActionB(Program& program) {
   program.tocotte.KaiwaCount = 7;
   program.tocotte.KaiwaOffCount = 10;
   SayAndLogLine(program, "＜タイマーをＯＦＦにしました＞");
+  // A countdown that is calling stops calling with it.
   program.SetTimerEnabled("PemiruTaima", false);
+  program.SetTimerEnabled("Zikandesu", false);
   program.tocotte.TimerCount = 0;
   program.tocotte.Popupnosyurui = 0;
 }
@@ -154,6 +156,8 @@ void RunAction(Program& program, const TwoStateButton& entry, bool from_face_2,
   if (change_faces) program.toolbar.Face(entry.button) = from_face_2 ? 4 : 2;
   SayAndLogLine(program, from_face_2 ? entry.line_a : entry.line_b);
   if (entry.button == ToolbarButton::kBar3) program.main.KoukaonFrag = from_face_2 ? 0 : 1;
+  if (entry.button == ToolbarButton::kBar) program.memo_button(from_face_2);
+  if (entry.button == ToolbarButton::kBar2) program.schedule_button(from_face_2);
 }
 
 void OnTimerOff(Program& program) {
@@ -228,8 +232,7 @@ std::string ToolbarToolTip(const Program& program, ToolbarButton button) {
     case ToolbarButton::kBar1: return "タスクトレイへ";
     case ToolbarButton::kBar: return face == 4 ? "メモ　ＯＰＥＮ" : "メモ　ＣＬＯＳＥ";
     case ToolbarButton::kBar2: {
-      // No schedule book yet, so no entries today or tomorrow.
-      const int today = 0, tomorrow = 0;
+      const auto [today, tomorrow] = program.schedule_counts();
       if (today == 0 && tomorrow == 0) return "今日、明日の予定なし";
       if (today == 0) return "今日の予定なし　明日の予定　" + std::to_string(tomorrow);
       if (tomorrow == 0) return "今日の予定　" + std::to_string(today) + "　明日の予定なし";
@@ -247,6 +250,7 @@ std::string ToolbarToolTip(const Program& program, ToolbarButton button) {
       if (!program.TimerRunning("PemiruTaima")) return "ぺみるちゃんタイマー設定　なし";
       const int minutes = program.tocotte.PemiruTimerCount;
       const int left = program.tocotte.TimerCount;
+      if (left == 0) return "ぺみるちゃんタイマー設定時間です！";
       if (left < 60) {
         return "ぺみるちゃんタイマー設定　" + std::to_string(minutes) + "分　あと " +
                std::to_string(left) + "秒でお呼びします";

@@ -52,7 +52,7 @@ bool AnswerDictionaryCaption(Program& program, std::string_view item) {
   const int k = j != 0 ? PickReply(program, j) : 0;
   if (k != 0) {
     const DicEntry& entry = program.chatbot.dictionary->Entry(j);
-    PerformReply(program, entry.action, entry.outputs[k - 1], entry.voice);
+    PerformDictionaryReply(program, entry.action, entry.outputs[k - 1], entry.voice);
     program.captions.*greeting->answered = 1;
   } else {
     NotUnderstood(program, j != 0 ? "一度は聞いたことがある言葉なんですが、良く分かりません・・・"

@@ -1,5 +1,6 @@
 #include "chat/chatbot.h"
 
+#include "chat/keyword_responder.h"
 #include "core/chat_monitor.h"
 #include "speech/reactions.h"
 #include "core/program.h"
@@ -117,6 +118,17 @@ int PickReply(Program& program, int j) {
   while (n < 5 && !entry.outputs[n].empty()) ++n;
   if (n == 0) return 0;
   return DrawFavouringFirst(program, n);
+}
+
+void PerformDictionaryReply(Program& program, std::string_view action, const std::string& reply,
+                            std::string_view voice) {
+  if (!PerformReply(program, action, reply, voice) || action != "actMemoHiraku") return;
+  // The taught reply is her line; without one she says one of her own.
+  if (reply.empty()) {
+    OfferMemoBook(program);
+  } else {
+    TakeOutMemoBook(program);
+  }
 }
 
 void NotUnderstood(Program& program, const std::string& text) {

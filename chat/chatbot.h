@@ -27,6 +27,10 @@ void LoadPrepList(Program& program);
 // Adds the notebook's words to DicTemp.tcx, or trims the file once it has grown past 1000.
 void UpdatePrepList(Program& program, const std::vector<std::string>& words);
 std::string NeverSeenLine(Program& program);
+// A dictionary reply said with its action and voice (PerformReply); the action
+// "actMemoHiraku" also offers the memo book, after the reply.
+void PerformDictionaryReply(Program& program, std::string_view action, const std::string& reply,
+                            std::string_view voice);
 std::string LearnedLine(Program& program);
 
 }  // namespace tocotte

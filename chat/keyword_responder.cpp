@@ -117,12 +117,7 @@ bool RunAction(Program& program, const KeywordGroup& group) {
       program.SetTimerEnabled("Coffireru", true);
       break;
     case KeywordAction::kMemo:
-      t.KaiwaCount = 8;
-      t.KaiwaOffCount = 9;
-      SayOneOf(program, kMemoLines);
-      program.SetTimerEnabled("Honwodasu", true);
-      program.SetTimerEnabled("MemoOsirasegoHiraku", true);
-      program.talk.DousaFrag = 0;
+      OfferMemoBook(program);
       break;
     case KeywordAction::kLauncher:
       t.KaiwaCount = 8;
@@ -175,7 +170,7 @@ void AskTheDictionary(Program& program, const std::string& sentence) {
     const int k = PickReply(program, j);
     if (k != 0) {
       const DicEntry& entry = program.chatbot.dictionary->Entry(j);
-      PerformReply(program, entry.action, entry.outputs[k - 1], entry.voice);
+      PerformDictionaryReply(program, entry.action, entry.outputs[k - 1], entry.voice);
       return;
     }
     NotUnderstood(program, "一度は聞いたことがある言葉なんですが、良く分かりません・・・");
@@ -189,6 +184,19 @@ void AskTheDictionary(Program& program, const std::string& sentence) {
 }
 
 }  // namespace
+
+void OfferMemoBook(Program& program) {
+  SayOneOf(program, kMemoLines);
+  TakeOutMemoBook(program);
+}
+
+void TakeOutMemoBook(Program& program) {
+  program.tocotte.KaiwaCount = 8;
+  program.tocotte.KaiwaOffCount = 9;
+  program.SetTimerEnabled("Honwodasu", true);
+  program.SetTimerEnabled("MemoOsirasegoHiraku", true);
+  program.talk.DousaFrag = 0;
+}
 
 const KeywordGroup* FindKeywordGroup(std::string_view sentence) {
   const auto& index = WordIndex();

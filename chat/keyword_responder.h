@@ -10,6 +10,11 @@ namespace tocotte {
 class Program;
 
 void KeywordResponder(Program& program);
+// The memo command: one of her memo lines, then she takes the book out and the memo book
+// opens once it is out. Closes the grant the caller holds.
+void OfferMemoBook(Program& program);
+// The memo command after a line the caller has already said.
+void TakeOutMemoBook(Program& program);
 // The group that holds the sentence exactly, or null.
 const KeywordGroup* FindKeywordGroup(std::string_view sentence);
 

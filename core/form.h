@@ -83,6 +83,7 @@ struct FormDescription {
   // The title bar's minimise and maximise buttons (windows with a title bar other than dialogs).
   bool min_button = true;
   bool max_button = true;
+  bool show_in_task_bar = true;
   std::vector<ControlDescription> controls;
 };
 

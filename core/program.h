@@ -5,6 +5,7 @@
 // behaviour (timers, menu handlers, form handlers, hooks) when the program is put together.
 
 #include <filesystem>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/animation_state.h"
+#include "core/call_up_window.h"
 #include "core/caption_memos.h"
 #include "core/character_state.h"
 #include "core/chat_monitor.h"
@@ -22,10 +24,12 @@
 #include "core/form.h"
 #include "core/hook.h"
 #include "core/media_lists.h"
+#include "core/memo_book.h"
 #include "core/menu_book.h"
 #include "core/name_window.h"
 #include "core/ports/ports.h"
 #include "core/program_folder.h"
+#include "core/schedule_book.h"
 #include "core/timer_board.h"
 #include "core/toolbar_state.h"
 
@@ -49,6 +53,9 @@ class Program {
   TocotteMain main;
   ChatMonitor chat_monitor;
   InputUserData input_user_data;
+  ScheduleBook schedule;
+  MemoBook memo;
+  CallUpWindow call_up;
   ChatbotState chatbot;
   Animation animation;
   Toolbar toolbar;
@@ -101,6 +108,12 @@ class Program {
 
   // Sets the day's menu captions (mode 0) or dictionary phrases (mode 1), from a click on her.
   Hook<void(int mode)> caption_calendar{hooks_, "caption_calendar"};
+
+  // The memo and schedule buttons of her toolbar show (true) or hide (false) their book.
+  Hook<void(bool show)> memo_button{hooks_, "memo_button"};
+  Hook<void(bool show)> schedule_button{hooks_, "schedule_button"};
+  // The numbers of set schedule entries today and tomorrow, for the schedule button's tip.
+  Hook<std::array<int, 2>()> schedule_counts{hooks_, "schedule_counts"};
 
   // The hooks no subsystem has connected.
   std::vector<std::string_view> UnconnectedHooks() const;

@@ -62,6 +62,8 @@ Qt::WindowFlags FlagsFor(const FormDescription& description) {
       }
       break;
   }
+  // A tool window is the kind the desktop keeps out of its task bar.
+  if (!description.show_in_task_bar) flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
   if (description.stays_on_top) flags |= Qt::WindowStaysOnTopHint;
   return flags;
 }

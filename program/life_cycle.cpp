@@ -15,6 +15,8 @@
 #include "core/calendar.h"
 #include "program/exit_lines.h"
 #include "program/greeting.h"
+#include "secretary/memo.h"
+#include "secretary/schedule.h"
 #include "core/program.h"
 #include "core/user_settings.h"
 #include "core/media_lists.h"
@@ -88,9 +90,16 @@ void EndProgram(Program& program) {
   program.ports.ui.Quit();
 }
 
+// What the user was writing in the memo or the schedule book is kept on every way out.
+void SaveSecretaryBooks(Program& program) {
+  SaveMemoAtExit(program);
+  SaveScheduleAtExit(program);
+}
+
 // "終了する": the settings are saved; the main window's own closing steps do not run.
 void ExitByMenu(Program& program) {
   if (program.ending) return;
+  SaveSecretaryBooks(program);
   RememberWindowPosition(program);
   CountRunAndSave(program);
   program.ports.ui.RemoveTrayIcon();
@@ -340,6 +349,10 @@ void LoadMainWindow(Program& program) {
   OpenAllPlayers(program);
   WriteUserData(program);
   Print(program, kInfo + "パラメーターを更新しました・・・");
+  if (t.PemirunoKigen > 79) {
+    if (program.main.MemoKidouFrag.ToNumber() == 1) program.SetTimerEnabled("MemoOsirase", true);
+    if (program.main.SkdlKakuninFrag == 1) program.SetTimerEnabled("SkdlKakuninSuruka", true);
+  }
 
   Print(program, kInfo + "とこっと・ぺみるちゃんは正常に起動しました・・・☆");
   Print(program, kDashLine);
@@ -353,6 +366,7 @@ void LoadMainWindow(Program& program) {
   MarkTimeSignal(program);
   ReadMusicList(program);
   if (!program.media.MusicList[1].empty()) program.SetTimerEnabled("MusicKidousuru", true);
+  ReadAllSkdlData(program);
 
   const int weekday = program.ports.clock.Now().weekday;
   if (weekday >= 1 && weekday <= 7) program.SetTimerEnabled(kWeekdayTopics[weekday - 1], true);
@@ -362,6 +376,7 @@ void UnloadMainWindow(Program& program) {
   if (program.ending) return;
   Ui& ui = program.ports.ui;
   if (ui.ShowState(kMainWindow) == WindowShowState::kNormal) RememberWindowPosition(program);
+  SaveSecretaryBooks(program);
   CountRunAndSave(program);
   CloseAllPlayers(program);
   ui.RemoveTrayIcon();

@@ -6,6 +6,7 @@
 #include "speech/gates.h"
 #include "core/chat_log.h"
 #include "core/program.h"
+#include "core/window_placement.h"
 #include "program/settings_lines.h"
 #include "core/user_settings.h"
 #include "speech/speech.h"
@@ -45,19 +46,8 @@ void SetAlwaysOnTop(Program& program, bool on) {
 
 void ShowNameWindow(Program& program) {
   Ui& ui = program.ports.ui;
-  const int width = kNameWindowWidthTwips / kTwipsPerPixel;
-  const int height = kNameWindowHeightTwips / kTwipsPerPixel;
-  PixelRect frame = ui.WindowRect(kNameWindow);
-  frame.width = width;
-  frame.height = height;
-  if (ui.IsWindowVisible(kMainWindow)) {
-    const PixelRect main = ui.WindowRect(kMainWindow);
-    const PixelRect screen = ui.ScreenArea(kMainWindow);
-    frame.top = main.top;
-    const bool left_half = main.left + main.width / 2 < screen.left + screen.width / 2;
-    frame.left = left_half ? main.left + main.width : main.left - width;
-  }
-  ui.PlaceWindow(kNameWindow, frame, WindowShowState::kNormal);
+  PlaceBesideMainWindow(ui, kNameWindow, kNameWindowWidthTwips / kTwipsPerPixel,
+                        kNameWindowHeightTwips / kTwipsPerPixel);
   Form& form = program.input_user_data.form;
   form.Control("Text1").text.clear();
   form.SetFocus("Text1");

@@ -15,9 +15,6 @@ inline constexpr std::string_view kTimersToCome[] = {
     "timAtodekiku", "timAtodeEnd",
     // Learning: the teach dialogue and the questions about words to prepare.
     "Gakusyuukaisi", "Yosyuu",
-    // The schedule book, the memo book, the time call and the countdown.
-    "SkdlKakuninSuruka", "ScdlOsirasegoHiraku", "MemoOsirasegoHiraku", "PemiruCallsuru",
-    "PemiruTaima",
 };
 
 }  // namespace tocotte

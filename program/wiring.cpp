@@ -12,6 +12,10 @@
 #include "program/life_cycle.h"
 #include "program/settings_conversation.h"
 #include "program/timers_to_come.h"
+#include "secretary/memo.h"
+#include "secretary/questions_menu.h"
+#include "secretary/schedule.h"
+#include "secretary/time_calls.h"
 #include "speech/display_clock.h"
 #include "speech/mood.h"
 #include "speech/sounds.h"
@@ -36,6 +40,10 @@ void WireProgram(Program& program) {
   InstallMainMenus(program);
   InstallAnecdotes(program);
   InstallCaptionCalendar(program);
+  InstallQuestionsMenu(program);
+  InstallTimeCalls(program);
+  InstallScheduleBook(program);
+  InstallMemoBook(program);
 }
 
 std::unique_ptr<Program> MakeProgram(Ports ports, FolderLayout folders) {

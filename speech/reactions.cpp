@@ -93,7 +93,7 @@ bool ReadyToReact(Program& program) {
   return true;
 }
 
-void PerformReply(Program& program, std::string_view action, const std::string& reply,
+bool PerformReply(Program& program, std::string_view action, const std::string& reply,
                   std::string_view voice) {
   const bool ready = ReadyToReact(program);
   HonyomuDousa(program);
@@ -107,12 +107,13 @@ void PerformReply(Program& program, std::string_view action, const std::string& 
     LogTurn(program);
     program.tocotte.Popupnosyurui = 0;
     program.talk.HonyomuDousaFrag = 0;
-    return;
+    return false;
   }
-  if (!ready) return;
+  if (!ready) return false;
   if (!reply.empty()) ShowLine(program, reply);
   PlayVoice(program, VoiceOfCode(voice));
   PerformAction(program, action);
+  return true;
 }
 
 void ScoldFace(Program& program) {

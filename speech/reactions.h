@@ -19,8 +19,9 @@ void RandomReaction(Program& program);
 bool ReadyToReact(Program& program);
 
 // Says a reply with its action and voice: interrupts her reading first (then nothing else
-// is said), says nothing while she is busy. Logging is the caller's.
-void PerformReply(Program& program, std::string_view action, const std::string& reply,
+// is said), says nothing while she is busy. Logging is the caller's. True when the reply
+// was said and its action taken.
+bool PerformReply(Program& program, std::string_view action, const std::string& reply,
                   std::string_view voice);
 // The scolding face: the mood falls by one scolding, and she is dumbfounded.
 void ScoldFace(Program& program);
