@@ -7,6 +7,8 @@
 # yardstick, a bare Qt window that redraws a clock-sized patch once a second.
 # TOCOTTE_RANDOM_SEED=n fixes her random choices, so two builds measured side by side begin
 # with the same gestures (timing still lets them drift apart over a long run).
+# TOCOTTE_IDLE_FILES=folder puts that folder's data files into her program folder before she
+# starts (bench/idle_files/ holds a week's schedule with ten entries a day).
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-60}
@@ -20,6 +22,9 @@ xvfb=$!
 cleanup() { kill "$app" "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$home"; }
 trap cleanup EXIT
 sleep 1
+if [ -n "${TOCOTTE_IDLE_FILES:-}" ]; then
+  mkdir -p "$home/tocotte" && cp "$TOCOTTE_IDLE_FILES"/* "$home/tocotte/"
+fi
 DISPLAY=:$d XDG_DATA_HOME=$home TOCOTTE_RANDOM_SEED=${TOCOTTE_RANDOM_SEED:-} "$program" >/dev/null 2>&1 &
 app=$!
 sleep 8  # start-up, greeting and her first gestures
