@@ -1,5 +1,7 @@
 #include "core/file_problems.h"
 
+#include <system_error>
+
 #include "core/chat_log.h"
 #include "core/cp932.h"
 #include "core/file_io.h"
@@ -13,6 +15,30 @@ void ReportSaveFailure(Program& program, std::string_view file_name) {
   MonitorPrint(program.chat_monitor,
                "■information:" + name + " を保存できませんでした（ディスクの空きと書き込みの許可を確かめてください）・・・");
   ShowLine(program, "ごめんなさい・・・" + name + " を保存できませんでした。ディスクがいっぱいかもしれません");
+}
+
+void TellOnce(Program& program, const std::string& key, std::string_view line) {
+  if (program.file_problems_told.insert(key).second) AddMonitorLine(program, line);
+}
+
+namespace {
+
+std::filesystem::path BackupPath(const Program& program, std::string_view file_name) {
+  std::filesystem::path backup = program.FilePath(file_name);
+  backup += ".bak";
+  return backup;
+}
+
+}  // namespace
+
+bool KeepAsBackup(Program& program, std::string_view file_name, std::string_view bytes) {
+  return WriteFileAtomic(BackupPath(program, file_name), bytes);
+}
+
+bool MoveAsideAsBackup(Program& program, std::string_view file_name) {
+  std::error_code error;
+  std::filesystem::rename(program.FilePath(file_name), BackupPath(program, file_name), error);
+  return !error;
 }
 
 std::optional<std::string> ReadDataText(Program& program, std::string_view file_name,

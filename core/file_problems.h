@@ -15,6 +15,15 @@ class Program;
 
 void ReportSaveFailure(Program& program, std::string_view file_name);
 
+// Adds a line to the chat monitor once a run for each key ("read sch.tcx").
+void TellOnce(Program& program, const std::string& key, std::string_view line);
+
+// Keeps a damaged file's bytes beside it as <name>.bak, before anything may write over the
+// file; false when they could not be kept (the file must then be left alone).
+bool KeepAsBackup(Program& program, std::string_view file_name, std::string_view bytes);
+// Moves a file far larger than its format aside whole as <name>.bak; false when it could not.
+bool MoveAsideAsBackup(Program& program, std::string_view file_name);
+
 // A data file of the program folder as UTF-8 text; nullopt when it is missing (said nothing)
 // or cannot be read (said once).
 std::optional<std::string> ReadDataText(Program& program, std::string_view file_name,

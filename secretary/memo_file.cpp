@@ -41,17 +41,6 @@ std::string AsWritten(std::string_view utf8) {
   return text;
 }
 
-// Each trouble with a page file is told once a run.
-void TellOnce(Program& program, const std::string& key, const std::string& line) {
-  if (!program.file_problems_told.insert(key).second) return;
-  MonitorPrint(program.chat_monitor, std::string(kInfo) + line);
-}
-
-// Keeps the damaged bytes beside the file before anything may rewrite it.
-bool KeepAsBackup(Program& program, const std::string& name, std::string_view bytes) {
-  return WriteFileAtomic(program.FilePath(name + ".bak"), bytes);
-}
-
 }  // namespace
 
 std::string MemoFileName(int page) {
@@ -122,19 +111,17 @@ MemoPageText ReadMemoFile(Program& program, int page) {
     case ReadProblem::kUnreadable:
       state = MemoFileState::kUnreadable;
       TellOnce(program, "read " + name,
-               name + ReadProblemText(read.problem) + "。このページは保存できません・・・");
+               std::string(kInfo) + name + ReadProblemText(read.problem) + "。このページは保存できません・・・");
       break;
     case ReadProblem::kTooLarge: {
       // No page is that large: the file is moved aside whole and the page starts empty.
-      std::error_code ec;
-      std::filesystem::rename(program.FilePath(name), program.FilePath(name + ".bak"), ec);
-      if (ec) {
+      if (!MoveAsideAsBackup(program, name)) {
         state = MemoFileState::kUnreadable;
         TellOnce(program, "read " + name,
-                 name + ReadProblemText(read.problem) + "。このページは保存できません・・・");
+               std::string(kInfo) + name + ReadProblemText(read.problem) + "。このページは保存できません・・・");
       } else {
         TellOnce(program, "read " + name,
-                 name + " が大きすぎるため、空のページで開きます（元のファイルは " + name +
+               std::string(kInfo) + name + " が大きすぎるため、空のページで開きます（元のファイルは " + name +
                      ".bak に移しました）・・・");
       }
       break;
@@ -148,13 +135,13 @@ MemoPageText ReadMemoFile(Program& program, int page) {
       if (!KeepAsBackup(program, name, *read.bytes)) {
         state = MemoFileState::kUnreadable;
         TellOnce(program, "read " + name,
-                 name + " が壊れていますが、控えの " + name +
+               std::string(kInfo) + name + " が壊れていますが、控えの " + name +
                      ".bak を作れなかったため、このページは保存しません・・・");
         break;
       }
       state = MemoFileState::kDamaged;
       TellOnce(program, "read " + name,
-               name + " が壊れていたため、読めたところまでを開きます（元のファイルは " + name +
+               std::string(kInfo) + name + " が壊れていたため、読めたところまでを開きます（元のファイルは " + name +
                    ".bak に保存しました）・・・");
       break;
     }
@@ -175,7 +162,8 @@ bool WriteMemoFile(Program& program, int page, std::string_view text, std::strin
     return WriteMemoFile(program, page, keep_text, keep_heading);
   }
   if (memo.files[page] == MemoFileState::kUnreadable) {
-    TellOnce(program, "keep " + name, name + " は読めなかったため、上書きしませんでした・・・");
+    TellOnce(program, "keep " + name,
+               std::string(kInfo) + name + " は読めなかったため、上書きしませんでした・・・");
     return false;
   }
   const std::string stored_text = StoredMemoText(text);

@@ -27,10 +27,6 @@ namespace {
 // The weekday of each block of sch.tcx.
 constexpr int kTextBlockWeekdays[7] = {2, 3, 4, 5, 6, 7, 1};
 
-void TellOnce(Program& program, const std::string& what, const std::string& line) {
-  if (program.file_problems_told.emplace(what).second) AddMonitorLine(program, line);
-}
-
 void TellDamaged(Program& program, const char* name) {
   const std::string file(name);
   TellOnce(program, "damaged " + file,
@@ -60,11 +56,7 @@ std::optional<std::string> ReadBookFile(Program& program, const char* name,
       state.may_write = true;
       return std::nullopt;
     case ReadProblem::kTooLarge: {
-      std::filesystem::path backup = path;
-      backup += ".bak";
-      std::error_code ec;
-      std::filesystem::rename(path, backup, ec);
-      if (ec) break;
+      if (!MoveAsideAsBackup(program, name)) break;
       state.may_write = true;
       TellDamaged(program, name);
       return std::nullopt;
@@ -83,9 +75,7 @@ std::optional<std::string> ReadBookFile(Program& program, const char* name,
 void KeepDamaged(Program& program, const char* name, SkdlFileState& state,
                  const std::string& bytes) {
   if (!state.backed_up) {
-    std::filesystem::path backup = program.FilePath(name);
-    backup += ".bak";
-    if (!WriteFileAtomic(backup, bytes)) {
+    if (!KeepAsBackup(program, name, bytes)) {
       state.may_write = false;
       TellUnreadable(program, name, ReadProblem::kUnreadable);
       return;
