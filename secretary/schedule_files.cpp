@@ -109,7 +109,7 @@ void ReadTexts(Program& program) {
   if (!bytes) return;
   bool bad_bytes = false;
   const std::vector<std::string> lines = SplitLines(Cp932ToUtf8(*bytes, &bad_bytes));
-  SkdlWeek<std::string> texts{};
+  SkdlWeek<std::string> texts;
   const bool whole = ParseTexts(lines, texts);
   book.SkdlText = texts;
   if (!whole || bad_bytes) KeepDamaged(program, kScheduleTextFile, book.text_file, *bytes);
