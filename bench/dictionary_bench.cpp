@@ -78,6 +78,26 @@ void BM_Load(benchmark::State& state) {
   state.counters["held_per_file_byte"] = held / file;
 }
 
+// Teaching: 1 000 entries appended one by one to a 100 000-entry dictionary, each followed by
+// a lookup that must find it, with no read of the whole file in between.
+void BM_AppendThenLookup(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto path = WriteDictionary(static_cast<int>(state.range(0)));
+    tocotte::Dictionary dictionary(path);
+    dictionary.Lookup("");
+    state.ResumeTiming();
+    for (int i = 0; i < 1000; ++i) {
+      tocotte::DicEntry entry;
+      entry.input = "教えた言葉" + std::to_string(i);
+      entry.outputs[0] = "はい";
+      dictionary.Append(entry);
+      benchmark::DoNotOptimize(dictionary.Lookup(entry.input + "です"));
+    }
+  }
+}
+
+BENCHMARK(BM_AppendThenLookup)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeptIndexedLookup)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndScanEveryLookup)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -97,15 +97,6 @@ Expression SpeakOrSmile(Program& program) {
   return program.ports.random.Below(2) == 0 ? Expression::kSyaberi1 : Expression::kNikottosuru;
 }
 
-void FetchIntoNotebook(Program& program, const std::string& address) {
-  program.conversation.HomePageFrag = address == program.conversation.author_home_page ? 1 : 0;
-  program.ports.http.Get(
-      address, [](int) {},
-      [&program](const std::optional<HttpPage>& page) {
-        if (page) program.conversation.GakusyuText = page->body;  // a failure keeps the old text
-      });
-}
-
 // The shell opens a document; on failure she says why, on success one of her lines.
 void OpenDocument(Program& program, const std::string& target, std::string_view item,
                   const Utterance (&lines)[6]) {
@@ -157,7 +148,7 @@ void OnVersion(Program& program) {
 
 void OnHomePage(Program& program) {
   const std::string address = program.conversation.author_home_page;
-  FetchIntoNotebook(program, address);
+  program.fetch_into_notebook(address);
   program.conversation.HomePageFrag = 1;
   OpenDocument(program, address, "mKyuuzitu", kHomePageLines);
 }
@@ -195,7 +186,7 @@ void OpenUrl(Program& program, const std::string& address) {
       MonitorPrint(program.chat_monitor, "＜指定サイトへアクセスします＞");
     }
   }
-  FetchIntoNotebook(program, address);
+  program.fetch_into_notebook(address);
 }
 
 void OpenMail(Program& program, const std::string& address) {

@@ -6,6 +6,7 @@
 #include "chat/caption_days.h"
 #include "core/chat_log.h"
 #include "chat/chatbot.h"
+#include "chat/notebook.h"
 #include "speech/reactions.h"
 #include "core/program.h"
 
@@ -76,6 +77,7 @@ void InstallCaptionCalendar(Program& program) {
 }
 
 void CaptionCalendar(Program& program, int mode) {
+  LoadNotebook(program);
   program.menus.SetCaption("mMunekyun",
                            "■学習■　(予習中データ　" + std::to_string(program.chatbot.PrepCount) + ")");
   int m = 0;

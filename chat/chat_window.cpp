@@ -232,7 +232,8 @@ void InstallChatWindow(Program& program) {
     program.AddMenuHandler(entry.name, [&program, name] { PutCaptionIntoInput(program, name); });
   }
   menus.DefineMenu("cmOhanasi", support);
-  talk43.insert(talk43.end(), {"-", "cmOhanasi", "cmKaiwakuria", "-", "cmMenyutoziru"});
+  talk43.insert(talk43.end(),
+                {"-", "cmOhanasi", "cmKaiwakuria", "cmKaiwaroguitiran", "-", "cmMenyutoziru"});
   menus.DefineMenu("Talk43", talk43);
   program.AddMenuHandler("cmKaiwakuria", [&program] { program.chat_monitor.TextInput().clear(); });
   program.AddMenuHandler("cmKaiwanyuuryoku", [] {});

@@ -1,7 +1,9 @@
 #include "chat/chatbot.h"
 
 #include "chat/keyword_responder.h"
+#include "chat/notebook.h"
 #include "core/chat_monitor.h"
+#include "core/file_problems.h"
 #include "speech/reactions.h"
 #include "core/program.h"
 #include "core/record_format.h"
@@ -177,10 +179,13 @@ void UpdatePrepList(Program& program, const std::vector<std::string>& words) {
     return;
   }
   MonitorPrint(program.chat_monitor, "■information:予習用辞書のデータが増えたので最適化します・・・");
+  SaveNotebook(program);
+  LoadNotebook(program);
   std::string text;
   for (const char* seed : kSeeds) text += std::string(seed) + "\r\n";
   for (int i = chat.PrepCount - 100; i <= chat.PrepCount; ++i) text += chat.PrepList[i] + "\r\n";
-  WriteTextFile(program.FilePath(kPrepFile), text);
+  // Replaced whole and atomically: a failed write leaves the list as it was.
+  if (!WriteTextFile(program.FilePath(kPrepFile), text)) ReportSaveFailure(program, kPrepFile);
 }
 
 std::string NeverSeenLine(Program& program) { return kNeverSeen[program.ports.random.Below(11)]; }

@@ -7,6 +7,7 @@
 #include "character/toolbar.h"
 #include "core/chat_log.h"
 #include "chat/chatbot.h"
+#include "chat/teaching.h"
 #include "speech/reactions.h"
 #include "core/calendar.h"
 #include "core/program.h"
@@ -181,6 +182,8 @@ void AskTheDictionary(Program& program, const std::string& sentence) {
   StartExpression(program, Expression::kUruurusuru);
   program.tocotte.Message = "ごめんなさい・・良くわかりません　どんな意味なんでしょう？";
   program.chatbot.LearnWord = sentence;
+  program.teach.form.Control("cmbNyuuryoku").text = sentence;
+  if (program.ports.random.Below(10) > 5) ShowTeachWindow(program);
 }
 
 }  // namespace

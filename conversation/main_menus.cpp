@@ -19,11 +19,11 @@ struct MenuLayout {
 // installed elsewhere under the same name.
 const MenuLayout kLayouts[] = {
     {"mOhanasi", 0,
-     {"mYaa", "mAnosaa", "mPemiru", "-", "mTanomub", "mToiawaseru", "-", "mSystem", "-",
-      "mSayounara", "mToziru"}},
+     {"mYaa", "mAnosaa", "mPemiru", "-", "mTanomub", "mToiawaseru", "mMunekyun", "-", "mSystem",
+      "-", "mSayounara", "mToziru"}},
     {"mTanomu", 3,
      {"mCall", "mTimerb", "mHonwokasite", "mHonmodosu", "-", "mCoff", "mUta", "mSizuka",
-      "mTokidokihanasu", "-", "mNanimo"}},
+      "mTokidokihanasu", "-", "mInetSyuusyuu", "-", "mNanimo"}},
     {"mHomeru", 51, {"mKawaii", "mKireinakami", "mItumocoff"}},
     {"mMiru", 52,
      {"mNews", "mSuports", "mAnime", "mMovie", "mEtc", "mmAnime", "mmMovie", "mAdult", "mmEtc"}},

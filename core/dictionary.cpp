@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <system_error>
 
@@ -35,24 +36,24 @@ std::string_view NextLine(std::string_view text, std::size_t& pos) {
 
 }  // namespace
 
-DictionaryText::DictionaryText(std::string bytes, Encoding encoding)
-    : bytes_(std::move(bytes)), encoding_(encoding) {
-  const std::string_view text = bytes_;
+int ScanDictionaryBlocks(std::string_view text,
+                         const std::function<void(std::size_t begin, std::size_t end)>& whole) {
+  int skipped = 0;
   std::size_t block_start = 0;
   int block_lines = 0;  // lines since the last "[Dic]", or before the first
   bool sound = false;   // a "[Dic]" line began the block and every line since has its key
-  const auto close_block = [&] {
+  const auto close_block = [&](std::size_t block_end) {
     if (block_lines == kBlockLines && sound) {
-      starts_.push_back(static_cast<std::uint32_t>(block_start));
+      whole(block_start, block_end);
     } else {
-      skipped_lines_ += block_lines;
+      skipped += block_lines;
     }
   };
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t line_start = pos;
     const std::string_view line = NextLine(text, pos);
     if (line == kKeys[0]) {
-      close_block();
+      close_block(line_start);
       block_start = line_start;
       block_lines = 1;
       sound = true;
@@ -61,7 +62,15 @@ DictionaryText::DictionaryText(std::string bytes, Encoding encoding)
     sound = sound && block_lines < kBlockLines && line.starts_with(kKeys[block_lines]);
     ++block_lines;
   }
-  close_block();
+  close_block(text.size());
+  return skipped;
+}
+
+DictionaryText::DictionaryText(std::string bytes, Encoding encoding)
+    : bytes_(std::move(bytes)), encoding_(encoding) {
+  skipped_lines_ = ScanDictionaryBlocks(bytes_, [this](std::size_t begin, std::size_t) {
+    starts_.push_back(static_cast<std::uint32_t>(begin));
+  });
   starts_.shrink_to_fit();
 }
 
@@ -99,6 +108,35 @@ DicEntry DictionaryText::Entry(int index) const {
 std::string DictionaryText::Input(int index) const {
   if (index < 1 || index > EntryCount()) return {};
   return Decoded(Raw(index, kInputLine));
+}
+
+void DictionaryText::AppendBlock(std::string_view block) {
+  if (EndsMidLine()) bytes_ += "\r\n";
+  starts_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+  bytes_ += block;
+}
+
+bool DictionaryText::EndsMidLine() const {
+  return !bytes_.empty() && bytes_.back() != '\n' && bytes_.back() != '\r';
+}
+
+void InputIndex::Add(std::string_view input, int j) {
+  if (input.empty()) {
+    empty_best_ = j;
+    return;
+  }
+  const auto view = [this](const Key& key) {
+    return std::string_view(inputs_).substr(key.offset, key.length);
+  };
+  const auto at = std::lower_bound(keys_.begin(), keys_.end(), input,
+                                   [&](const Key& key, std::string_view s) { return view(key) < s; });
+  if (at != keys_.end() && view(*at) == input) {
+    at->best = j;
+    return;
+  }
+  const Key key{static_cast<std::uint32_t>(inputs_.size()), static_cast<std::uint32_t>(input.size()), j};
+  keys_.insert(at, key);
+  inputs_ += input;
 }
 
 void InputIndex::Build(const DictionaryText& text) {
@@ -227,6 +265,53 @@ int Dictionary::EntryCount() {
 const DictionaryRead& Dictionary::LastRead() {
   Ready();
   return current_.read;
+}
+
+std::string DicBlock(const DicEntry& entry) {
+  const std::string* const values[kBlockLines] = {
+      nullptr,         &entry.input,    &entry.outputs[0], &entry.outputs[1], &entry.outputs[2],
+      &entry.outputs[3], &entry.outputs[4], &entry.links[0],  &entry.links[1],  &entry.links[2],
+      &entry.links[3],   &entry.links[4],   &entry.action,    &entry.voice,     &entry.category,
+      &entry.time,       &entry.option,     &entry.memory};
+  std::string block;
+  for (int i = 0; i < kBlockLines; ++i) {
+    block += kKeys[i];
+    if (values[i]) {
+      for (const char c : *values[i]) {
+        const auto byte = static_cast<unsigned char>(c);
+        block += byte < 0x20 || byte == 0x7F ? ' ' : c;
+      }
+    }
+    block += "\r\n";
+  }
+  return block;
+}
+
+bool Dictionary::Append(const DicEntry& entry, std::string* error) {
+  Ready();
+  const bool kept_is_current = StampOf(path_) == current_.stamp;
+  std::string block = Utf8ToCp932(DicBlock(entry));
+  // A file whose last line has no line end would swallow the block's first line.
+  bool mid_line = false;
+  if (kept_is_current) {
+    mid_line = current_.text.EndsMidLine();
+  } else if (std::FILE* file = std::fopen(path_.c_str(), "rb")) {
+    if (std::fseek(file, -1, SEEK_END) == 0) {
+      const int last = std::fgetc(file);
+      mid_line = last != EOF && last != '\n' && last != '\r';
+    }
+    std::fclose(file);
+  }
+  if (mid_line) block.insert(0, "\r\n");
+  if (!AppendFileBytes(path_, block, error)) return false;
+  if (!kept_is_current) return true;  // the next lookup reads the whole file
+  if (mid_line) block.erase(0, 2);  // the kept text adds its own
+  current_.text.AppendBlock(block);
+  const int j = current_.text.EntryCount();
+  current_.index.Add(current_.text.Input(j), j);
+  current_.read.entries = j;
+  current_.stamp = StampOf(path_);
+  return true;
 }
 
 int ScanForLastMatch(std::string_view dictionary_text, std::string_view sentence) {

@@ -29,6 +29,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,12 @@ struct DicEntry {
   std::array<std::string, 5> links;
   std::string action, voice, category, time, option, memory;
 };
+
+// Walks a Dic.tcx text block by block, a block starting at a "[Dic]" line: each complete,
+// well-formed 18-line block goes to `whole` as its byte range [begin, end), its line end
+// included. Returns how many lines belonged to no such block.
+int ScanDictionaryBlocks(std::string_view text,
+                         const std::function<void(std::size_t begin, std::size_t end)>& whole);
 
 // The blocks of a Dic.tcx text: the text itself and where each entry read from it begins.
 class DictionaryText {
@@ -59,6 +66,11 @@ class DictionaryText {
   DicEntry Entry(int index) const;
   // Just the input of an entry, decoded.
   std::string Input(int index) const;
+  // Takes one more whole block, in the text's own encoding, as the next entry; a text that
+  // ends inside a line gets a line end first.
+  void AppendBlock(std::string_view block);
+  // Whether the text ends inside a line, so that what follows must begin with a line end.
+  bool EndsMidLine() const;
 
  private:
   std::string_view Raw(int index, int line) const;
@@ -78,6 +90,8 @@ class InputIndex {
  public:
   void Build(const DictionaryText& text);
   int LastMatch(std::string_view text) const;  // 0 when none
+  // Entry j, newer than every entry indexed so far, has this input.
+  void Add(std::string_view input, int j);
 
  private:
   struct Key {
@@ -113,6 +127,11 @@ class Dictionary {
   int EntryCount();
   int Size() { return EntryCount(); }  // every block counted is an entry read
   const DictionaryRead& LastRead();
+  // Appends the entry to the file as one block and, once the file took it, to the kept
+  // entries and their index at once, without reading the file again. When the file was
+  // changed by someone else since it was read, the next lookup reads it whole instead.
+  // False, with nothing kept, when the file could not take it.
+  bool Append(const DicEntry& entry, std::string* error = nullptr);
 
  private:
   struct Stamp {
@@ -137,6 +156,11 @@ class Dictionary {
   bool loaded_ = false;
   Loaded current_;
 };
+
+// The entry as one block of exactly 18 lines, each ended by CR LF (UTF-8). A line break or
+// any other control character inside a field becomes a space: a field of two lines would
+// shift every later entry of the file by a line.
+std::string DicBlock(const DicEntry& entry);
 
 // The straightforward way: parse the whole text (UTF-8) and test every entry in order. Kept
 // as the reference the index is measured and tested against.

@@ -72,6 +72,7 @@ struct ControlDescription {
   std::optional<Rgb> back_color = {};
   std::vector<std::string> rows = {};  // a list's or combo box's first rows
   int min = 0, max = 0;                // a scroll bar's range
+  bool list_only = false;  // a combo box whose text can only be one of its rows
 };
 
 struct FormDescription {

@@ -4,8 +4,16 @@ namespace tocotte {
 
 Program::Program(Ports ports_in, FolderLayout folders_in)
     : ports(ports_in), folders(std::move(folders_in)), timers(ports_in.clock) {
-  forms_ = {&chat_monitor.form, &input_user_data.form, &schedule.form,
-            &memo.form,         &memo.caption_form,     &call_up.form};
+  forms_ = {&chat_monitor.form,
+            &input_user_data.form,
+            &schedule.form,
+            &memo.form,
+            &memo.caption_form,
+            &call_up.form,
+            &teach.form,
+            &web.form,
+            &conversation_files.log_form,
+            &conversation_files.library_form};
 }
 
 Form* Program::FindForm(std::string_view name) const {

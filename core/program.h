@@ -20,6 +20,7 @@
 #include "core/character_state.h"
 #include "core/chat_monitor.h"
 #include "core/chatbot_state.h"
+#include "core/conversation_files.h"
 #include "core/conversation_state.h"
 #include "core/form.h"
 #include "core/hook.h"
@@ -30,8 +31,10 @@
 #include "core/ports/ports.h"
 #include "core/program_folder.h"
 #include "core/schedule_book.h"
+#include "core/teach_window.h"
 #include "core/timer_board.h"
 #include "core/toolbar_state.h"
+#include "core/web_collection_window.h"
 
 namespace tocotte {
 
@@ -56,6 +59,9 @@ class Program {
   ScheduleBook schedule;
   MemoBook memo;
   CallUpWindow call_up;
+  TeachWindow teach;
+  WebCollectionWindow web;
+  ConversationFileWindows conversation_files;
   ChatbotState chatbot;
   Animation animation;
   Toolbar toolbar;
@@ -114,6 +120,9 @@ class Program {
   Hook<void(bool show)> schedule_button{hooks_, "schedule_button"};
   // The numbers of set schedule entries today and tomorrow, for the schedule button's tip.
   Hook<std::array<int, 2>()> schedule_counts{hooks_, "schedule_counts"};
+
+  // Downloads a page into the learning notebook and files its words (her home-page item).
+  Hook<void(const std::string& address)> fetch_into_notebook{hooks_, "fetch_into_notebook"};
 
   // The hooks no subsystem has connected.
   std::vector<std::string_view> UnconnectedHooks() const;

@@ -250,9 +250,14 @@ QWidget* FormWindow::MakeWidget(const ControlDescription& described, const Custo
       widget = list;
       break;
     }
-    case ControlKind::kComboBox:
-      widget = new QComboBox;
+    case ControlKind::kComboBox: {
+      auto* box = new QComboBox;
+      // A classic combo box takes typed text; a drop-down list only offers its rows.
+      box->setEditable(!described.list_only);
+      box->setInsertPolicy(QComboBox::NoInsert);
+      widget = box;
       break;
+    }
     case ControlKind::kCheckBox:
       widget = new QCheckBox;
       break;
@@ -380,6 +385,19 @@ void FormWindow::Connect(std::size_t at) {
     }
     case ControlKind::kComboBox: {
       auto* box = static_cast<QComboBox*>(control.widget);
+      if (QLineEdit* edit = box->lineEdit()) {
+        connect(edit, &QLineEdit::textEdited, this, [this, at](const QString& text) {
+          controls_[at].shown.text = text.toStdString();
+          FormEvent event = Event(FormEventKind::kTextChanged, controls_[at]);
+          event.text = controls_[at].shown.text;
+          Send(event);
+        });
+        connect(edit, &QLineEdit::returnPressed, this, [this, at, edit] {
+          FormEvent event = Event(FormEventKind::kEnter, controls_[at]);
+          event.text = edit->text().toStdString();
+          Send(event);
+        });
+      }
       connect(box, &QComboBox::activated, this, [this, at, box](int row) {
         controls_[at].shown.list_index = row;
         controls_[at].shown.text = box->currentText().toStdString();
@@ -623,7 +641,12 @@ void FormWindow::SyncListIndex(Control& control, const ControlState& state) {
       const auto found = std::find(shown.rows.begin(), shown.rows.end(), state.text);
       if (found != shown.rows.end()) row = static_cast<int>(found - shown.rows.begin());
     }
-    static_cast<QComboBox*>(control.widget)->setCurrentIndex(row < count ? row : -1);
+    auto* box = static_cast<QComboBox*>(control.widget);
+    box->setCurrentIndex(row < count ? row : -1);
+    if (box->isEditable() && box->currentText().toStdString() != state.text) {
+      box->setEditText(Q(state.text));
+    }
+    shown.text = state.text;
     return;
   }
   auto* list = static_cast<QListWidget*>(control.widget);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <string_view>
 #include <utility>
 
 #include "platform/shared_library.h"
@@ -97,7 +98,8 @@ constexpr int kStateDisconnecting = 9;
 constexpr int kStateDisconnected = 10;
 constexpr int kStateCompleted = 12;
 
-constexpr long kMaxRedirects = 3;
+// Sites move from http to https and between their own hosts; more hops than this is a loop.
+constexpr long kMaxRedirects = 5;
 // How long the destructor waits for aborted workers. libcurl looks at the abort flag at
 // least once a second, so this is usually enough for every worker to leave libcurl.
 constexpr auto kWorkerDrainWait = std::chrono::seconds(1);
@@ -180,8 +182,11 @@ void Configure(CURL* easy, Transfer& t) {
   // An abandoned lookup is left to finish on libcurl's own thread instead of being waited
   // for; otherwise a slow name server would hold up the client's destruction.
   Curl()->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-  Curl()->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
-  Curl()->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http");
+  Curl()->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl()->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A page read into her notebook comes only from a host whose certificate checks out.
+  Curl()->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl()->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   Curl()->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   Curl()->easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
   Curl()->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.limits.timeout.count()));
@@ -239,7 +244,20 @@ void Run(Transfer& t) {
   t.relay->PostDone(t.id, std::move(page));
 }
 
-bool IsPlainHttp(const std::string& url) { return url.starts_with("http://"); }
+// http:// or https://, the scheme in any case as in any address bar; nothing else (no
+// file://, no scheme-less guessing by libcurl).
+bool IsWebUrl(const std::string& url) {
+  const auto starts = [&url](std::string_view scheme) {
+    if (url.size() <= scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+      const char c = url[i];
+      const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      if (lower != scheme[i]) return false;
+    }
+    return true;
+  };
+  return starts("http://") || starts("https://");
+}
 
 }  // namespace
 
@@ -269,7 +287,7 @@ CurlHttpClient::~CurlHttpClient() {
 void CurlHttpClient::Get(const std::string& url, StateHandler on_state, DoneHandler on_done) {
   const std::uint64_t id = next_id_++;
   handlers_.emplace(id, Handlers{std::move(on_state), std::move(on_done)});
-  if (!IsPlainHttp(url) || !Curl()) {
+  if (!IsWebUrl(url) || !Curl()) {
     relay_->PostState(id, kHttpStateError);
     relay_->PostDone(id, std::nullopt);
     return;

@@ -6,6 +6,8 @@
 #include "character/animation.h"
 #include "chat/caption_calendar.h"
 #include "chat/chatbot.h"
+#include "chat/notebook.h"
+#include "chat/web_collection.h"
 #include "speech/gates.h"
 #include "character/system_menu.h"
 #include "character/pointer.h"
@@ -309,6 +311,7 @@ void LoadMainWindow(Program& program) {
 
   // A large dictionary is read while she starts; what was read is reported once it is in.
   StartDictionaryLoad(program);
+  LoadNotebook(program);
   Print(program, kInfo + "インターネットから自動収集した予習用会話データを正常にロードしました・・・");
   Print(program, kInfo + "予習用会話データ数　" + std::to_string(std::max(program.chatbot.PrepCount, 0)));
 
@@ -370,6 +373,7 @@ void LoadMainWindow(Program& program) {
 
   const int weekday = program.ports.clock.Now().weekday;
   if (weekday >= 1 && weekday <= 7) program.SetTimerEnabled(kWeekdayTopics[weekday - 1], true);
+  if (weekday == 1 || weekday == 4 || m.KidouKaisuu == 0) ShowWebCollectionWindow(program);
 }
 
 void UnloadMainWindow(Program& program) {
@@ -378,6 +382,7 @@ void UnloadMainWindow(Program& program) {
   if (ui.ShowState(kMainWindow) == WindowShowState::kNormal) RememberWindowPosition(program);
   SaveSecretaryBooks(program);
   CountRunAndSave(program);
+  SaveNotebook(program);
   CloseAllPlayers(program);
   ui.RemoveTrayIcon();
   CloseChatWindowAtExit(program);

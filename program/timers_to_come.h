@@ -13,8 +13,6 @@ inline constexpr std::string_view kTimersToCome[] = {
     "Byoukihadouka", "Donnasyuudattaka",
     // Replies she gives later, when a typed line found her busy.
     "timAtodekiku", "timAtodeEnd",
-    // Learning: the teach dialogue and the questions about words to prepare.
-    "Gakusyuukaisi", "Yosyuu",
 };
 
 }  // namespace tocotte

@@ -7,6 +7,10 @@
 #include "character/toolbar.h"
 #include "chat/caption_calendar.h"
 #include "chat/chat_window.h"
+#include "chat/log_and_library.h"
+#include "chat/notebook.h"
+#include "chat/teaching.h"
+#include "chat/web_collection.h"
 #include "conversation/anecdotes.h"
 #include "conversation/main_menus.h"
 #include "program/life_cycle.h"
@@ -40,6 +44,10 @@ void WireProgram(Program& program) {
   InstallMainMenus(program);
   InstallAnecdotes(program);
   InstallCaptionCalendar(program);
+  InstallNotebook(program);
+  InstallTeaching(program);
+  InstallWebCollection(program);
+  InstallLogAndLibrary(program);
   InstallQuestionsMenu(program);
   InstallTimeCalls(program);
   InstallScheduleBook(program);

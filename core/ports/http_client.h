@@ -1,5 +1,6 @@
 #pragma once
-// The web-transfer port: GET one "http://" page.
+// The web-transfer port: GET one "http://" or "https://" page (the scheme in any case),
+// following up to five redirects, certificates checked.
 //
 // Called by: core (web collection, the home page counter, web launcher entries).
 // Implemented by: platform (libcurl on a worker thread) and tests (a scripted transfer).

@@ -214,6 +214,22 @@ TEST_F(FormWindowTest, ListTabStopLinesUpTheRowsSecondParts) {
   EXPECT_NE(list->itemDelegate(), delegate);
 }
 
+// A combo box takes typed text as a text box does; its text from the program shows as typed.
+TEST_F(FormWindowTest, ComboBoxTakesTypedTextAndShowsTheProgramsText) {
+  auto* size = Widget<QComboBox>("Size");
+  ASSERT_TRUE(size->isEditable());
+  Type(size->lineEdit(), Qt::Key_M, "m");
+  ASSERT_FALSE(events_.empty());
+  EXPECT_EQ(events_.back().kind, FormEventKind::kTextChanged);
+  EXPECT_EQ(events_.back().text, "m");
+  EXPECT_EQ(form_.Control("Size").text, "m");
+  events_.clear();
+  form_.Control("Size").text = "https://example.com/";
+  window_.Sync();
+  EXPECT_EQ(size->currentText(), "https://example.com/");
+  EXPECT_TRUE(events_.empty());
+}
+
 TEST_F(FormWindowTest, TypingIsReportedAndTheProgramsTextShowsWithoutEcho) {
   auto* input = Widget<QLineEdit>("Input");
   // The program empties the box once the line is entered.

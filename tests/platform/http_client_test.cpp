@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "chat/page_text.h"
 #include "loopback_http_server.h"
 
 namespace tocotte {
@@ -96,6 +97,16 @@ std::string HostOf(const std::string& request) {
   return request.substr(start + 6, request.find("\r\n", start) - start - 6);
 }
 
+// A chain of redirects /0 → /1 → … → /hops, which serves the page.
+Responder RedirectChain(int hops) {
+  return [hops](const std::string& request) {
+    const int hop = std::stoi(LoopbackHttpServer::PathOf(request).substr(1));
+    return hop < hops ? LoopbackHttpServer::Reply(302, "",
+                                                  "Location: /" + std::to_string(hop + 1) + "\r\n")
+                      : LoopbackHttpServer::Reply(200, "end of chain");
+  };
+}
+
 // --- Pages that arrive ---------------------------------------------------------------------
 
 // Shift_JIS text, a NUL and a byte neither Shift_JIS nor UTF-8 uses: all pass through untouched.
@@ -161,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  : LoopbackHttpServer::Reply(200, "moved here",
                                                              "Content-Type: text/plain\r\n");
                     },
-                    "/old", kHttpMaxBodyBytes, "moved here", "text/plain"}),
+                    "/old", kHttpMaxBodyBytes, "moved here", "text/plain"},
+        SuccessCase{"FollowsFiveRedirects", RedirectChain(5), "/0", kHttpMaxBodyBytes,
+                    "end of chain", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Transfers that fail -------------------------------------------------------------------
@@ -204,9 +217,6 @@ TEST_P(CurlHttpClientFailureTest, ReportsAnErrorAndNoPage) {
   }
 }
 
-// Far more hops than any page the program reads needs.
-constexpr int kRedirectChain = 10;
-
 CurlHttpLimits Small() { return {.timeout = 5s, .max_body_bytes = kSmallLimit}; }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,31 +241,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "/", Small(), 1},
         FailureCase{"ServerStalls", Stall, "/", {.timeout = 300ms, .max_body_bytes = kSmallLimit},
                     1},
-        FailureCase{"RedirectAwayFromPlainHttp",
+        // The https address is followed, to the same plain server: the handshake (and with it
+        // the certificate check) fails, and that is an error like any other.
+        FailureCase{"RedirectToHttpsWithoutAValidCertificate",
                     [](const std::string& request) {
+                      if (!request.starts_with("GET ")) return std::string();
                       return LoopbackHttpServer::Reply(
                           302, "", "Location: https://" + HostOf(request) + "/\r\n");
                     },
-                    "/", Small(), 1},
-        // Each hop is a fresh connection; the page at the end must never be fetched.
-        FailureCase{"TooManyRedirects",
-                    [](const std::string& request) {
-                      const std::string path = LoopbackHttpServer::PathOf(request);
-                      const int hop = std::stoi(path.substr(1));
-                      return hop < kRedirectChain
-                                 ? LoopbackHttpServer::Reply(
-                                       302, "", "Location: /" + std::to_string(hop + 1) + "\r\n")
-                                 : LoopbackHttpServer::Reply(200, "too far");
+                    "/", Small(), 2},
+        FailureCase{"RedirectToAnotherScheme",
+                    [](const std::string&) {
+                      return LoopbackHttpServer::Reply(302, "",
+                                                       "Location: file:///etc/hostname\r\n");
                     },
-                    "/0", Small(), -1}),
+                    "/", Small(), 1},
+        // Each hop is a fresh connection; the page after the sixth hop is never fetched.
+        FailureCase{"SixRedirects", RedirectChain(6), "/0", Small(), 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CurlHttpClientTest, RefusesAnythingButPlainHttpWithoutConnecting) {
+TEST(CurlHttpClientTest, RefusesAnythingButWebAddressesWithoutConnecting) {
   LoopbackHttpServer server(Stall);
   const std::string authority = "127.0.0.1:" + std::to_string(server.port()) + "/";
   CurlHttpClient client;
 
-  for (const std::string& url : {"https://" + authority, "ftp://" + authority, authority,
+  for (const std::string& url : {"ftp://" + authority, authority, std::string("http://"),
                                  std::string("file:///etc/hostname")}) {
     SCOPED_TRACE(url);
     const Outcome out = Fetch(client, url);
@@ -265,6 +275,34 @@ TEST(CurlHttpClientTest, RefusesAnythingButPlainHttpWithoutConnecting) {
     EXPECT_FALSE(out.inside_get) << "handlers must not run inside Get";
   }
   EXPECT_EQ(server.connections(), 0);
+}
+
+TEST(CurlHttpClientTest, TakesTheSchemeInAnyCase) {
+  LoopbackHttpServer server([](const std::string&) {
+    return LoopbackHttpServer::Reply(200, "found");
+  });
+  CurlHttpClient client;
+  const Outcome out = Fetch(client, "HTTP://127.0.0.1:" + std::to_string(server.port()) + "/");
+  ASSERT_TRUE(out.page.has_value());
+  EXPECT_EQ(out.page->body, "found");
+}
+
+// The page as the notebook gets it: Shift_JIS by its header, UTF-8 by its bytes alone.
+TEST(CurlHttpClientTest, JapanesePagesDecodeToTheirText) {
+  const std::string sjis("<p>\x83\x6a\x83\x85\x81\x5b\x83\x58\x93\xfa\x96\x7b</p>");
+  const std::string utf8 = "<p>ニュース日本</p>";
+  LoopbackHttpServer server([&](const std::string& request) {
+    return LoopbackHttpServer::PathOf(request) == "/sjis"
+               ? LoopbackHttpServer::Reply(200, sjis, "Content-Type: text/html; charset=Shift_JIS\r\n")
+               : LoopbackHttpServer::Reply(200, utf8, "Content-Type: text/html\r\n");
+  });
+  CurlHttpClient client;
+  for (const char* path : {"/sjis", "/utf8"}) {
+    SCOPED_TRACE(path);
+    const Outcome out = Fetch(client, server.Url(path));
+    ASSERT_TRUE(out.page.has_value());
+    EXPECT_EQ(DecodePageText(out.page->body, out.page->content_type), utf8);
+  }
 }
 
 TEST(CurlHttpClientTest, KeepsConcurrentTransfersApart) {

@@ -43,6 +43,11 @@ int RecordingShell::Execute(ShellVerb verb, const std::string& target,
 
 void ScriptedHttp::Get(const std::string& url, StateHandler on_state, DoneHandler on_done) {
   requested.push_back(url);
+  if (stall) {
+    for (int state : {1, 2, 3, 4, 5, 6}) on_state(state);
+    stalled.push_back({std::move(on_state), std::move(on_done)});
+    return;
+  }
   for (int state : {1, 2, 3, 4, 5, 6, 7}) on_state(state);
   if (next_page) {
     for (int state : {8, 9, 10, 12}) on_state(state);

@@ -80,6 +80,14 @@ class ScriptedHttp : public HttpClient {
   // What the next Get reports: success with this page, or failure when nullopt.
   std::optional<HttpPage> next_page;
   std::vector<std::string> requested;
+  // When set, the next transfers stop after sending their request and wait here for the
+  // test to end them.
+  bool stall = false;
+  struct Stalled {
+    StateHandler on_state;
+    DoneHandler on_done;
+  };
+  std::vector<Stalled> stalled;
 };
 
 class RecordingUi : public Ui {
