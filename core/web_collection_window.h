@@ -11,7 +11,7 @@ inline constexpr char kWebCollectionWindow[] = "Http";
 inline constexpr int kWebCollectionWidthTwips = 5550;
 inline constexpr int kWebCollectionHeightTwips = 3315;
 inline constexpr int kWebCollectionInsideWidthTwips = 5460;
-inline constexpr int kWebCollectionInsideHeightTwips = 2910;
+inline constexpr int kWebCollectionInsideHeightTwips = 3120;
 
 FormDescription HttpForm();
 

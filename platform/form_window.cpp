@@ -274,9 +274,16 @@ QWidget* FormWindow::MakeWidget(const ControlDescription& described, const Custo
       widget = picture;
       break;
     }
-    case ControlKind::kFrame:
-      widget = new QGroupBox;
+    case ControlKind::kFrame: {
+      auto* frame = new QGroupBox;
+      // Drawn by a style sheet: the style's own group-box frame is a picture it reads by file
+      // name, which makes Qt load every image plugin to find its reader.
+      frame->setStyleSheet(
+          "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.7em; }"
+          "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
+      widget = frame;
       break;
+    }
     case ControlKind::kScrollBar: {
       const bool across = described.rect.width > described.rect.height;
       auto* bar = new QScrollBar(across ? Qt::Horizontal : Qt::Vertical);
