@@ -17,8 +17,7 @@ void TellDate(Program& program) {
   const LocalDateTime now = program.ports.clock.Now();
   const std::string date = std::to_string(now.month) + "月" + std::to_string(now.day) + "日" +
                            std::string(WeekdayName(now.weekday));
-  SayLine(program, FillPlaceholder(DateTemplates()[program.ports.random.Below(6)],
-                                   kDatePlaceholder, date));
+  SayLine(program, FillField(DateTemplates()[program.ports.random.Below(6)], kDateField, date));
   RandomReaction(program);
   program.tocotte.Popupnosyurui = 0;
   LogTurnOf(program, "mKyounohiduke");
@@ -28,9 +27,8 @@ void TellTime(Program& program) {
   if (!OpenTurn(program, 8, 9)) return;
   const LocalDateTime now = program.ports.clock.Now();
   const TimeTemplate& line = TimeTemplates(now.hour)[program.ports.random.Below(6)];
-  SayLine(program, FillPlaceholder(line.text, kTimePlaceholder,
-                                   std::to_string(now.hour) + "時" +
-                                       std::to_string(now.minute) + "分"));
+  SayLine(program, FillField(line.text, kTimeField,
+                             std::to_string(now.hour) + "時" + std::to_string(now.minute) + "分"));
   PlayVoice(program, line.voice);
   StartExpression(program, program.ports.random.Below(2) == 1 ? Expression::kSyaberi1
                                                                : Expression::kNikottosuru);

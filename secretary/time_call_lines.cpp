@@ -171,11 +171,10 @@ std::span<const TimeTemplate, 6> TimeTemplates(int hour) {
   return kTimeTemplates[band];
 }
 
-std::string FillPlaceholder(std::string_view text, std::string_view placeholder,
-                            const std::string& value) {
+std::string FillField(std::string_view text, std::string_view field, const std::string& value) {
   std::string out(text);
-  if (const std::size_t at = out.find(placeholder); at != std::string::npos) {
-    out.replace(at, placeholder.size(), value);
+  if (const std::size_t at = out.find(field); at != std::string::npos) {
+    out.replace(at, field.size(), value);
   }
   return out;
 }

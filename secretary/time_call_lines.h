@@ -49,7 +49,7 @@ std::span<const Utterance, 6> ThanksLines();
 
 // "今日の日付は？": templates holding "m月d日aaaa".
 std::span<const std::string_view, 6> DateTemplates();
-inline constexpr std::string_view kDatePlaceholder = "m月d日aaaa";
+inline constexpr std::string_view kDateField = "m月d日aaaa";
 // "今は何時？": six templates holding "h時n分" for the band of the hour (0–3, 4–7, 8–10,
 // 11–13, 14–17, 18–20, 21–23), with the voice some of them play.
 struct TimeTemplate {
@@ -57,10 +57,9 @@ struct TimeTemplate {
   Voice voice = Voice::kNone;
 };
 std::span<const TimeTemplate, 6> TimeTemplates(int hour);
-inline constexpr std::string_view kTimePlaceholder = "h時n分";
+inline constexpr std::string_view kTimeField = "h時n分";
 
-// The text with its placeholder replaced once.
-std::string FillPlaceholder(std::string_view text, std::string_view placeholder,
-                            const std::string& value);
+// The text with its date or time field filled in (the first occurrence).
+std::string FillField(std::string_view text, std::string_view field, const std::string& value);
 
 }  // namespace tocotte
