@@ -73,6 +73,8 @@ struct ControlDescription {
   std::vector<std::string> rows = {};  // a list's or combo box's first rows
   int min = 0, max = 0;                // a scroll bar's range
   bool list_only = false;  // a combo box whose text can only be one of its rows
+  bool stretch = false;    // a picture drawn to the control's size rather than its own
+  bool read_only = false;  // a text box that shows text the user cannot change
 };
 
 struct FormDescription {
@@ -101,7 +103,8 @@ class ControlState {
   bool enabled = true;
   TwipsRect rect;
   std::string tool_tip;
-  std::string picture;  // the file a picture control shows; "" for none
+  std::string picture;  // the file a picture or button shows; "" for none
+  int picture_version = 0;  // raised when the file changed under the same name
   std::optional<Rgb> fore_color, back_color;
   int list_index = -1;  // the selected row; -1 for none
 
@@ -161,6 +164,7 @@ enum class FormEventKind {
   kDoubleClick,   // a double click on a control; button and point
   kMouseDown,     // button and point
   kMouseUp,       // button and point
+  kMouseMove,     // the pointer moved over a button; point
   kTextChanged,   // text: what the box holds now
   kEnter,         // Enter in a text box; text: what the box holds
   kListSelect,    // row: the selected row of a list or combo box

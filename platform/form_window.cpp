@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,10 +233,15 @@ QWidget* FormWindow::MakeWidget(const ControlDescription& described, const Custo
     }
     case ControlKind::kButton:
       widget = new QPushButton;
+      // Buttons tell the program where the pointer rests (the launcher names the slot's entry).
+      widget->setMouseTracking(true);
       break;
-    case ControlKind::kTextBox:
-      widget = new QLineEdit;
+    case ControlKind::kTextBox: {
+      auto* box = new QLineEdit;
+      box->setReadOnly(described.read_only);
+      widget = box;
       break;
+    }
     case ControlKind::kMultiLineTextBox:
       widget = new QPlainTextEdit;
       break;
@@ -271,6 +277,7 @@ QWidget* FormWindow::MakeWidget(const ControlDescription& described, const Custo
     case ControlKind::kPicture: {
       auto* picture = new QLabel;
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      picture->setScaledContents(described.stretch);
       widget = picture;
       break;
     }
@@ -499,6 +506,15 @@ void FormWindow::SyncControl(Control& control, ControlState& state) {
       if (all || shown.text != state.text) {
         static_cast<QAbstractButton*>(widget)->setText(Q(state.text));
       }
+      if (shown.picture != state.picture || shown.picture_version != state.picture_version) {
+        auto* button = static_cast<QAbstractButton*>(widget);
+        // A picture that cannot be read shows as an empty face; the program chooses fallbacks.
+        const QPixmap pixmap = state.picture.empty() ? QPixmap() : QPixmap(Q(state.picture));
+        button->setIcon(QIcon(pixmap));
+        // A small button shows the picture scaled down inside its edge.
+        const QSize room = widget->size() - QSize(4, 4);
+        button->setIconSize(pixmap.isNull() ? QSize() : pixmap.size().boundedTo(room));
+      }
       break;
     case ControlKind::kCheckBox:
       if (all || shown.text != state.text) static_cast<QCheckBox*>(widget)->setText(Q(state.text));
@@ -579,7 +595,7 @@ void FormWindow::SyncControl(Control& control, ControlState& state) {
       }
       break;
     case ControlKind::kPicture:
-      if (shown.picture != state.picture) {
+      if (shown.picture != state.picture || shown.picture_version != state.picture_version) {
         auto* picture = static_cast<QLabel*>(widget);
         if (state.picture.empty()) {
           picture->clear();
@@ -594,6 +610,7 @@ void FormWindow::SyncControl(Control& control, ControlState& state) {
   shown.text = state.text;
   shown.value = state.value;
   shown.picture = state.picture;
+  shown.picture_version = state.picture_version;
 }
 
 void FormWindow::SyncRows(Control& control, const ControlState& state) {
@@ -717,7 +734,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
   const bool release = type == QEvent::MouseButtonRelease;
-  if (!press && !release && type != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const bool move = type == QEvent::MouseMove;
+  if (!press && !release && !move && type != QEvent::KeyPress) {
+    return QWidget::eventFilter(watched, event);
+  }
 
   const auto found = std::find_if(controls_.begin(), controls_.end(), [&](const Control& c) {
     return type == QEvent::KeyPress ? c.widget == watched : c.mouse_target == watched;
@@ -739,6 +759,17 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 
   auto* mouse = static_cast<QMouseEvent*>(event);
   auto* target = static_cast<QWidget*>(watched);
+  if (move) {
+    if (kind != ControlKind::kButton || !target->isEnabled()) {
+      return false;
+    }
+    const QPoint inside = target->mapTo(this, mouse->position().toPoint());
+    FormEvent move_event = Event(FormEventKind::kMouseMove, controls_[at]);
+    move_event.x_px = inside.x();
+    move_event.y_px = inside.y();
+    Send(move_event);
+    return false;
+  }
   const std::optional<MouseButton> button = ButtonOf(mouse->button());
   if (!button || !target->isEnabled()) return false;
   const QPoint inside = target->mapTo(this, mouse->position().toPoint());

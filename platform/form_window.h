@@ -47,6 +47,7 @@ class FormWindow : public QWidget {
     TwipsRect rect;
     std::string tool_tip;
     std::string picture;
+    int picture_version = 0;
     std::optional<Rgb> fore_color, back_color;
     int list_index = -1;
     std::uint64_t rows_revision = 0;

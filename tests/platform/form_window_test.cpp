@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -54,7 +55,9 @@ FormDescription Panel() {
       Described(ControlKind::kFrame, "Mode", {2700, 600, 1800, 1800}, "Mode"),
       Described(ControlKind::kLabel, "Status", {150, 1200, 1500, 300}, "Ready", -1, "Mode"),
       Described(ControlKind::kComboBox, "Size", {150, 2400, 1500, 315}),
+      Described(ControlKind::kTextBox, "Shown", {150, 2800, 2400, 300}, "only shown"),
   };
+  form.controls[9].read_only = true;
   form.controls[2].rows = {"a", "b", "c"};
   form.controls[8].rows = {"small", "large"};
   return form;
@@ -469,6 +472,43 @@ TEST_F(FormWindowTest, ModelChangesShowAfterSync) {
     EXPECT_TRUE(c.shown());
   }
   EXPECT_TRUE(events_.empty());
+}
+
+// A launcher button shows its entry's icon and names the entry while the pointer rests on it.
+TEST_F(FormWindowTest, ButtonsShowPicturesAndTellWhereThePointerRests) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("icon.png");
+  QImage image(32, 32, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(path));
+  auto* plus = Widget<QPushButton>("Plus");
+
+  form_.Control("Plus").picture = path.toStdString();
+  window_.Sync();
+  ASSERT_FALSE(plus->icon().isNull());
+  EXPECT_LE(plus->iconSize().height(), plus->height() - 4);  // scaled into the small button
+  const qint64 red = plus->icon().cacheKey();
+
+  // The same file name with a new picture in it shows the new picture once told.
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(path));
+  ++form_.Control("Plus").picture_version;
+  window_.Sync();
+  EXPECT_NE(plus->icon().cacheKey(), red);
+
+  form_.Control("Plus").picture.clear();
+  window_.Sync();
+  EXPECT_TRUE(plus->icon().isNull());
+
+  SendMouse(plus, QEvent::MouseMove, Qt::NoButton, QPoint(5, 6));
+  ASSERT_FALSE(events_.empty());
+  EXPECT_EQ(events_.back().kind, FormEventKind::kMouseMove);
+  EXPECT_EQ(events_.back().control, "Plus");
+  EXPECT_EQ(events_.back().x_px, plus->x() + 5);
+
+  // A text box that only shows takes no typing.
+  EXPECT_TRUE(Widget<QLineEdit>("Shown")->isReadOnly());
+  EXPECT_FALSE(Widget<QLineEdit>("Input")->isReadOnly());
 }
 
 TEST_F(FormWindowTest, FormLevelEventsAndFocus) {

@@ -187,6 +187,11 @@ void Harness::MouseDownOn(const std::string& form, const std::string& control, M
         .button = button, .x_px = x_px, .y_px = y_px});
 }
 
+void Harness::MoveOver(const std::string& form, const std::string& control, int index) {
+  if (!Reach(form, control, index)) return;
+  Send({.kind = FormEventKind::kMouseMove, .form = form, .control = control, .index = index});
+}
+
 void Harness::TypeInto(const std::string& form, const std::string& control,
                        const std::string& text) {
   if (!Reach(form, control, -1)) return;

@@ -75,6 +75,8 @@ class Harness {
   // A press alone, at a point inside the form.
   void MouseDownOn(const std::string& form, const std::string& control, MouseButton button,
                    int x_px = 0, int y_px = 0, int index = -1);
+  // The pointer moved over a button.
+  void MoveOver(const std::string& form, const std::string& control, int index = -1);
   // Leaves the text in the box as if typed there.
   void TypeInto(const std::string& form, const std::string& control, const std::string& text);
   void PressKey(const std::string& form, const std::string& control, int key);
