@@ -148,4 +148,9 @@ std::string Cp932ToUtf8(std::string_view cp932, bool* had_errors) {
   return out;
 }
 
+bool Cp932CanHold(std::string_view utf8) {
+  bool had_errors = false;
+  return Cp932ToUtf8(Utf8ToCp932(utf8), &had_errors) == utf8 && !had_errors;
+}
+
 }  // namespace tocotte

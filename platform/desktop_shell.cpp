@@ -25,9 +25,12 @@ bool IsAddress(const QString& target) {
   return false;
 }
 
-// Launcher entries may name a program relative to the folder it should run in.
+// A relative name is taken in the working folder it comes with; without one it is refused, as
+// it would depend on where the program happened to start. (The launcher and the applications
+// pass absolute paths only.)
 QString Resolve(const QString& target, const QString& working_folder) {
-  if (QDir::isAbsolutePath(target) || working_folder.isEmpty()) return target;
+  if (QDir::isAbsolutePath(target)) return target;
+  if (working_folder.isEmpty() || !QDir::isAbsolutePath(working_folder)) return {};
   return QDir(working_folder).absoluteFilePath(target);
 }
 
@@ -49,7 +52,8 @@ bool StartDetached(const QString& program, const QStringList& arguments, const Q
 
 }  // namespace
 
-DesktopShell::DesktopShell(std::string opener) : opener_(std::move(opener)) {}
+DesktopShell::DesktopShell(std::string opener, std::string entry_launcher)
+    : opener_(std::move(opener)), entry_launcher_(std::move(entry_launcher)) {}
 
 int DesktopShell::Execute(ShellVerb verb, const std::string& target,
                           const std::string& working_folder) {
@@ -58,7 +62,9 @@ int DesktopShell::Execute(ShellVerb verb, const std::string& target,
   if (IsAddress(text)) return StartOpener(text, folder);
   if (text.isEmpty()) return kFileNotFound;
 
-  const QFileInfo info(Resolve(text, folder));
+  const QString resolved = Resolve(text, folder);
+  if (resolved.isEmpty()) return kFileNotFound;
+  const QFileInfo info(resolved);
   if (verb == ShellVerb::kExplore) {
     if (info.isDir()) return StartOpener(info.absoluteFilePath(), folder);
     // Asked to show a file: show the folder that holds it.
@@ -74,7 +80,20 @@ int DesktopShell::Execute(ShellVerb verb, const std::string& target,
     // Files copied from FAT or NTFS media are all marked executable; when the system refuses
     // to run one, it is a document after all.
   }
+  if (info.isFile() && info.suffix() == QLatin1String("desktop")) {
+    return StartDesktopEntry(info.absoluteFilePath(), folder);
+  }
   return StartOpener(info.absoluteFilePath(), folder);
+}
+
+int DesktopShell::StartDesktopEntry(const QString& path, const QString& working_folder) const {
+  const QString launcher = QStandardPaths::findExecutable(QString::fromStdString(entry_launcher_));
+  // Without the launcher the opener still does something sensible with the entry.
+  if (launcher.isEmpty()) return StartOpener(path, working_folder);
+  const QString run_in = IsExistingFolder(working_folder) ? working_folder : QString();
+  return StartDetached(launcher, QStringList{QStringLiteral("launch"), path}, run_in)
+             ? kShellSuccess
+             : kOtherFailure;
 }
 
 int DesktopShell::StartOpener(const QString& argument, const QString& working_folder) const {

@@ -131,6 +131,52 @@ TEST_F(DesktopShellTest, HandsAddressesFoldersAndDocumentsToTheOpener) {
   EXPECT_FALSE(QFileInfo::exists(Path("work/ran")));
 }
 
+// What the user registered reaches the program verbatim as one argument, whatever characters
+// the path holds, and nothing in it runs.
+TEST_F(DesktopShellTest, RegisteredPathsArriveVerbatimAndNothingInThemRuns) {
+  const QString names[] = {
+      "with space.txt",           "quote\"d 'and' single.txt", "$(touch made-by-path).txt",
+      "`touch made-by-tick`.txt", "a;b|c&d>e.txt",              "日本語　全角.txt",
+      "-n.txt",
+  };
+  DesktopShell shell(Utf8(Path("opener")), Utf8(Path("entry-launcher")));
+  WriteFile(Path("entry-launcher"),
+            "#!/bin/sh\n"
+            "printf '%s\\n' \"$@\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" \"$0.args\"\n",
+            kExecutable);
+  for (const QString& name : names) {
+    SCOPED_TRACE(Utf8(name));
+    const QString document = Path("work/" + name);
+    WriteFile(document, "text", kPlain);
+    EXPECT_GT(shell.Execute(ShellVerb::kOpen, Utf8(document), Utf8(Path("work"))), 32);
+    EXPECT_EQ(OpenerArguments(), QStringList{document});
+
+    // A program of that name is started itself, in its folder, with no arguments at all.
+    const QString program = Path("bin/" + name + ".sh");
+    WriteFile(program, "#!/bin/sh\nprintf '%s' \"$#\" > argument-count.tmp && mv argument-count.tmp argument-count\n",
+              kExecutable);
+    EXPECT_GT(shell.Execute(ShellVerb::kOpen, Utf8(program), Utf8(Path("bin"))), 32);
+    ASSERT_TRUE(WaitForFile(Path("bin/argument-count")));
+    QFile count(Path("bin/argument-count"));
+    ASSERT_TRUE(count.open(QIODevice::ReadOnly));
+    EXPECT_EQ(count.readAll(), "0");
+    count.remove();
+  }
+  // A desktop entry goes to the entry launcher as "launch <file>".
+  WriteFile(Path("work/editor.desktop"), "[Desktop Entry]\nType=Application\nExec=true\n", kPlain);
+  EXPECT_GT(shell.Execute(ShellVerb::kOpen, Utf8(Path("work/editor.desktop")), ""), 32);
+  ASSERT_TRUE(WaitForFile(Path("entry-launcher.args")));
+  QFile launched(Path("entry-launcher.args"));
+  ASSERT_TRUE(launched.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(launched.readAll()), "launch\n" + Path("work/editor.desktop") + "\n");
+
+  for (const char* made : {"made-by-path", "made-by-tick"}) {
+    EXPECT_FALSE(QFileInfo::exists(Path(QString("work/") + made))) << made;
+    EXPECT_FALSE(QFileInfo::exists(Path(QString("bin/") + made))) << made;
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(made))) << made;
+  }
+}
+
 TEST_F(DesktopShellTest, ProgramsItStartsDoNotInheritItsOwnQtTuning) {
   // One setting the user made, the others added by the program for itself.
   qunsetenv("QT_XCB_GL_INTEGRATION");
@@ -165,6 +211,7 @@ TEST_F(DesktopShellTest, ReportsWhyItCouldNotOpen) {
       {"missing folder", opener, ShellVerb::kOpen, Path("none/memo.txt"), 3},
       {"explore missing folder", opener, ShellVerb::kExplore, Path("none"), 3},
       {"empty target", opener, ShellVerb::kOpen, "", 2},
+      {"relative name without a folder", opener, ShellVerb::kOpen, "work/memo.txt", 2},
       {"no opener for a document", "tocotte-test-no-such-opener", ShellVerb::kOpen,
        Path("work/memo.txt"), 31},
       {"no opener for an address", "tocotte-test-no-such-opener", ShellVerb::kOpen,

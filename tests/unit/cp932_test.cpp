@@ -34,6 +34,22 @@ TEST(Cp932, MapsLookAlikesBeforeEncoding) {
   }
 }
 
+// A path stored in a data file must come back as the same path.
+TEST(Cp932, TellsWhichTextsComeBackUnchanged) {
+  const struct {
+    const char* text;
+    bool held;
+  } cases[] = {
+      {"/home/ユーザー/ドキュメント/メモ ①.txt", true},
+      {"/tmp/what?.txt", true},
+      {"/home/u/\u301Cwave.txt", false},  // would come back as the full-width tilde
+      {"/home/u/smile😀.txt", false},
+      {"/home/u/caf\u00E9.txt", false},
+      {"/home/u/bad\xFF.txt", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Cp932CanHold(c.text), c.held) << c.text;
+}
+
 TEST(Cp932, UnencodableCharactersBecomeOneQuestionMarkAndKeepTheRest) {
   EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932("\"好き😀です\",12")), "\"好き?です\",12");
   EXPECT_EQ(Utf8ToCp932("a\xE3\x81"), "a?");         // cut short at the end
