@@ -24,6 +24,8 @@ void PopupBesideHer(Program& program, const std::string& menu, int y) {
 
 void PictureMouseDown(Program& program, MouseButton button, int, int) {
   program.chat_monitor.ChatTypingFlag = 0;
+  // Turning back to her gives up registering an application.
+  program.ports.ui.SetWindowVisible(kApplicationWindow, false);
   program.caption_calendar(program.main.CaptionMode);
   // Clicks now and then make her think of a topic of her own.
   if (program.main.OtonasiiFrag != 1 && !program.TimerRunning("Wadai2")) {

@@ -1,5 +1,7 @@
 #include "character/system_menu.h"
 
+#include <cctype>
+
 #include "speech/gates.h"
 #include "core/chat_log.h"
 #include "core/file_problems.h"
@@ -189,10 +191,30 @@ void OpenUrl(Program& program, const std::string& address) {
   program.fetch_into_notebook(address);
 }
 
+std::string MailtoAddress(std::string_view address) {
+  // Only the address itself: "?", "&" or "#" typed into it cannot add a subject, a body or an
+  // attachment to the message the mail program prepares.
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "mailto:";
+  for (const char c : address) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 && byte < 0x80) {
+      url += c;
+    } else if (std::string_view("@-._~+").find(c) != std::string_view::npos) {
+      url += c;
+    } else {
+      url += '%';
+      url += kHex[byte >> 4];
+      url += kHex[byte & 0x0F];
+    }
+  }
+  return url;
+}
+
 void OpenMail(Program& program, const std::string& address) {
   SetCounts(program, 8, 9);
   const int result =
-      program.ports.shell.Execute(ShellVerb::kOpen, "mailto:" + address, program.ProgramFolder());
+      program.ports.shell.Execute(ShellVerb::kOpen, MailtoAddress(address), program.ProgramFolder());
   if (result <= 32) {
     ShowLine(program, std::string(ShellErrorLine(result)));
     LogTurn(program);
@@ -211,12 +233,13 @@ void OpenMail(Program& program, const std::string& address) {
 
 void InstallSystemMenu(Program& program) {
   MenuBook& menus = program.menus;
+  menus.AddItem("mDataTouroku", "データの登録（音声、画像、テーマ曲）");
   menus.AddItem("mManual", "説明書を表示して（Ｒｅａｄｍｅ１１０．ｈｔｍ）");
   menus.AddItem("mHelp", "ぺみるちゃんヘルプ");
   menus.AddItem("mKyuuzitu", "作者ホームページ");
   menus.AddItem("mMail", "作者へメールする");
   menus.AddItem("mVersion", "バージョン情報");
-  menus.DefineMenu("Talk47", {"mTaskTray", "mZinkouMunou", "mSetteia", "-", "mManual", "mHelp",
+  menus.DefineMenu("Talk47", {"mTaskTray", "mZinkouMunou", "mDataTouroku", "mSetteia", "-", "mManual", "mHelp",
                               "mKyuuzitu", "mMail", "mVersion", "-", "mMenuClose"});
   program.follow_up_menus[148] = "Talk47";
 

@@ -3,6 +3,7 @@
 // author's home page and mail, the version; and the two ways out to the user's programs.
 
 #include <string>
+#include <string_view>
 
 namespace tocotte {
 
@@ -14,6 +15,8 @@ void InstallSystemMenu(Program& program);
 void OpenUrl(Program& program, const std::string& address);
 // Opens a new mail to the address in the user's mail program.
 void OpenMail(Program& program, const std::string& address);
+// "mailto:" and the address, every character beyond a plain address percent-encoded.
+std::string MailtoAddress(std::string_view address);
 // The author's home page and mail address (Author.tcx).
 void ReadAuthorFile(Program& program);
 

@@ -158,6 +158,7 @@ void RunAction(Program& program, const TwoStateButton& entry, bool from_face_2,
   if (entry.button == ToolbarButton::kBar3) program.main.KoukaonFrag = from_face_2 ? 0 : 1;
   if (entry.button == ToolbarButton::kBar) program.memo_button(from_face_2);
   if (entry.button == ToolbarButton::kBar2) program.schedule_button(from_face_2);
+  if (entry.button == ToolbarButton::kBar5) program.launcher_button(from_face_2);
 }
 
 void OnTimerOff(Program& program) {
@@ -240,8 +241,7 @@ std::string ToolbarToolTip(const Program& program, ToolbarButton button) {
     }
     case ToolbarButton::kBar3: return face == 4 ? "効果音と音声　ＯＦＦ" : "効果音と音声　ＯＮ";
     case ToolbarButton::kBar5: {
-      // Folders, files, mail and web addresses: no launcher yet, so none registered.
-      const std::array<int, 4> counts{};
+      const std::array<int, 4> counts = program.launcher_counts();
       return "登録データ　フォルダ " + std::to_string(counts[0]) + "　ファイル " +
              std::to_string(counts[1]) + "　メールアドレス　" + std::to_string(counts[2]) +
              "　ＵＲＬ　" + std::to_string(counts[3]);

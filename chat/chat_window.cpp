@@ -169,6 +169,8 @@ void OnChatInputEnter(Program& program) {
 void OnChatListMouseDown(Program& program, MouseButton button, int x_px) {
   program.chat_monitor.ChatTypingFlag = 1;
   program.SetTimerEnabled("SkdlKakuninSuruka", false);
+  // Turning to the chat gives up registering an application.
+  program.ports.ui.SetWindowVisible(kApplicationWindow, false);
   if (!program.TimerRunning("Wadai2")) {
     Add16(program.main.WadaiRuikei, program.ports.random.Below(5));
     if (program.main.WadaiRuikei > 15) {

@@ -25,14 +25,6 @@ const Utterance kMemoLines[] = {
     {Plain("あ？・・・・えっと、えーーーと、はい　どうぞ！")},
     {Plain("ごそごそ・・・あっ、これこれ！このメモですね！"), Expression::kNone, Voice::kWakattawa},
 };
-const Utterance kLauncherLines[] = {
-    {Plain("了解！とこっとランチャーを発進します"), Expression::kNone, Voice::kWakattawa},
-    {Plain("はーい！ランチャーを起動します"), Expression::kNone, Voice::kHai},
-    {Plain("ちょっと待って下さいね・・・はい、どうぞ☆"), Expression::kNone, Voice::kUn},
-    {Plain("分かったわ、起動・・・しました・・・"), Expression::kNone, Voice::kWakattawa},
-    {Plain("ランチャー起動ミュージック！あれ？無かったっけ？・・・")},
-    {Plain("はい！　ぺみるちゃん特製ランチャー発進しました"), Expression::kNone, Voice::kHai},
-};
 const Utterance kScheduleLines[] = {
     {Plain("ＯＫＯＫ！ｽｹｼﾞｭｰﾙ帳を見たいんですね。はーい　どうぞ"), Expression::kNone, Voice::kUn},
     {Plain("はい！分かりました　どんなことを書き込むんですか？"), Expression::kNone, Voice::kHai},
@@ -129,6 +121,7 @@ bool RunAction(Program& program, const KeywordGroup& group) {
       SayOneOf(program, kLauncherLines);
       StartExpression(program, Expression::kNikottosuru2);
       program.talk.DousaFrag = 0;
+      program.launcher_button(true);
       break;
     case KeywordAction::kSchedule:
       t.KaiwaCount = 8;
@@ -243,5 +236,14 @@ void KeywordResponder(Program& program) {
   LogPemiruLine(program);
   t.Popupnosyurui = 0;
 }
+
+const std::array<Utterance, 6> kLauncherLines = {{
+    {Plain("了解！とこっとランチャーを発進します"), Expression::kNone, Voice::kWakattawa},
+    {Plain("はーい！ランチャーを起動します"), Expression::kNone, Voice::kHai},
+    {Plain("ちょっと待って下さいね・・・はい、どうぞ☆"), Expression::kNone, Voice::kUn},
+    {Plain("分かったわ、起動・・・しました・・・"), Expression::kNone, Voice::kWakattawa},
+    {Plain("ランチャー起動ミュージック！あれ？無かったっけ？・・・")},
+    {Plain("はい！　ぺみるちゃん特製ランチャー発進しました"), Expression::kNone, Voice::kHai},
+}};
 
 }  // namespace tocotte

@@ -3,7 +3,10 @@
 // decides her reaction; a sentence no group holds goes to the dictionary chatbot, and a word
 // the chatbot does not know either becomes the word she wants to be taught.
 
+#include <array>
+
 #include "chat/keyword_table.h"
+#include "speech/utterance.h"
 
 namespace tocotte {
 
@@ -15,6 +18,8 @@ void KeywordResponder(Program& program);
 void OfferMemoBook(Program& program);
 // The memo command after a line the caller has already said.
 void TakeOutMemoBook(Program& program);
+// Her lines as the launcher opens, by her command or from her menu.
+extern const std::array<Utterance, 6> kLauncherLines;
 // The group that holds the sentence exactly, or null.
 const KeywordGroup* FindKeywordGroup(std::string_view sentence);
 

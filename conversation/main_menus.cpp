@@ -19,10 +19,10 @@ struct MenuLayout {
 // installed elsewhere under the same name.
 const MenuLayout kLayouts[] = {
     {"mOhanasi", 0,
-     {"mYaa", "mAnosaa", "mPemiru", "-", "mTanomub", "mToiawaseru", "mMunekyun", "-", "mSystem",
+     {"mYaa", "mAnosaa", "mPemiru", "-", "mAppli", "mTanomub", "mToiawaseru", "mMunekyun", "-", "mSystem",
       "-", "mSayounara", "mToziru"}},
     {"mTanomu", 3,
-     {"mCall", "mTimerb", "mHonwokasite", "mHonmodosu", "-", "mCoff", "mUta", "mSizuka",
+     {"mCall", "mTimerb", "mRantya", "mHonwokasite", "mHonmodosu", "-", "mCoff", "mUta", "mSizuka",
       "mTokidokihanasu", "-", "mInetSyuusyuu", "-", "mNanimo"}},
     {"mHomeru", 51, {"mKawaii", "mKireinakami", "mItumocoff"}},
     {"mMiru", 52,

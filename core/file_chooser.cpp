@@ -139,6 +139,22 @@ std::vector<std::string> MatchingFiles(const fs::path& folder, std::string_view 
   return names;
 }
 
+bool IsStartableFile(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return false;
+  return MatchesOne(file.filename().string(), "*.desktop") || access(file.c_str(), X_OK) == 0;
+}
+
+std::vector<std::string> FilesPassing(const fs::path& folder, FileTest test) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (test(it->path())) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::string JoinFolderAndName(const fs::path& folder, std::string_view name) {
   std::string path = folder.string();
   if (path.empty() || path.back() != '/') path += '/';
@@ -193,7 +209,7 @@ bool FileChooser::MoveTo(Form& form, const fs::path& folder) {
     list.list_index = -1;
   }
   ControlState& files = form.Control(controls_.file);
-  files.SetRows(MatchingFiles(folder_, pattern_));
+  files.SetRows(test_ ? FilesPassing(folder_, test_) : MatchingFiles(folder_, pattern_));
   files.list_index = -1;
   ShowDriveOf(form);
   return true;

@@ -1,8 +1,9 @@
 #pragma once
 // A chooser of drives, folders and files drawn in a form's own list controls: a combo box of
 // drives (the mount points the user can read, and the home folder), a list of the current
-// folder's subfolders, and a list of its files that match a pattern such as "*.dcx". A window
-// names the controls it has; a chooser without a drive or folder list shows one folder's files.
+// folder's subfolders, and a list of its files that match a pattern such as "*.dcx" or pass a
+// test of their own (the programs the user may start). A window names the controls it has; a
+// chooser without a drive or folder list shows one folder's files.
 
 #include <filesystem>
 #include <optional>
@@ -32,6 +33,15 @@ std::vector<std::string> Subfolders(const std::filesystem::path& folder);
 std::vector<std::string> MatchingFiles(const std::filesystem::path& folder,
                                        std::string_view pattern);
 
+// A test that picks a chooser's files by what they are rather than by their names.
+using FileTest = bool (*)(const std::filesystem::path& file);
+// A file the user may start: a regular file with execute permission for the user, or a
+// desktop entry (".desktop"), which the desktop's opener starts. Here, programs carry no
+// ".exe" to tell them by.
+bool IsStartableFile(const std::filesystem::path& file);
+// The folder's regular files that pass the test, by name.
+std::vector<std::string> FilesPassing(const std::filesystem::path& folder, FileTest test);
+
 // The row of the folder list that goes up to the parent folder.
 inline constexpr char kParentFolderRow[] = "..";
 
@@ -45,6 +55,8 @@ class FileChooser {
  public:
   FileChooser(FileChooserControls controls, std::string pattern)
       : controls_(std::move(controls)), pattern_(std::move(pattern)) {}
+  FileChooser(FileChooserControls controls, FileTest test)
+      : controls_(std::move(controls)), test_(test) {}
 
   // Shows the folder in the form's lists; the drives are looked up again each time.
   void Open(Form& form, const std::filesystem::path& folder,
@@ -66,6 +78,7 @@ class FileChooser {
 
   FileChooserControls controls_;
   std::string pattern_;
+  FileTest test_ = nullptr;  // when set, it picks the files instead of the pattern
   std::filesystem::path folder_;
   std::vector<std::filesystem::path> drives_;
 };

@@ -13,7 +13,14 @@ Program::Program(Ports ports_in, FolderLayout folders_in)
             &teach.form,
             &web.form,
             &conversation_files.log_form,
-            &conversation_files.library_form};
+            &conversation_files.library_form,
+            &launcher.form,
+            &launcher.entry_form,
+            &applications.form,
+            &media_registration.form,
+            &media_registration.voice_form,
+            &media_registration.picture_form,
+            &media_registration.song_form};
 }
 
 Form* Program::FindForm(std::string_view name) const {

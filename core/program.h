@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/animation_state.h"
+#include "core/application_window.h"
 #include "core/call_up_window.h"
 #include "core/caption_memos.h"
 #include "core/character_state.h"
@@ -24,7 +25,9 @@
 #include "core/conversation_state.h"
 #include "core/form.h"
 #include "core/hook.h"
+#include "core/launcher_window.h"
 #include "core/media_lists.h"
+#include "core/media_windows.h"
 #include "core/memo_book.h"
 #include "core/menu_book.h"
 #include "core/name_window.h"
@@ -62,6 +65,9 @@ class Program {
   TeachWindow teach;
   WebCollectionWindow web;
   ConversationFileWindows conversation_files;
+  LauncherState launcher;
+  Applications applications;
+  MediaRegistration media_registration;
   ChatbotState chatbot;
   Animation animation;
   Toolbar toolbar;
@@ -120,6 +126,12 @@ class Program {
   Hook<void(bool show)> schedule_button{hooks_, "schedule_button"};
   // The numbers of set schedule entries today and tomorrow, for the schedule button's tip.
   Hook<std::array<int, 2>()> schedule_counts{hooks_, "schedule_counts"};
+
+  // The launcher button of her toolbar (and her launcher command) shows (true) or closes
+  // (false) the launcher bar.
+  Hook<void(bool show)> launcher_button{hooks_, "launcher_button"};
+  // The numbers of launcher entries that are folders, files, mail and web addresses.
+  Hook<std::array<int, 4>()> launcher_counts{hooks_, "launcher_counts"};
 
   // Downloads a page into the learning notebook and files its words (her home-page item).
   Hook<void(const std::string& address)> fetch_into_notebook{hooks_, "fetch_into_notebook"};

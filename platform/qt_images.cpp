@@ -43,7 +43,10 @@ const QImage* QtImages::Find(const std::string& path) const {
 bool QtImages::SaveAssociatedIcon(const std::string& file_path, const std::string& bmp_path) {
   constexpr int kSide = 32;
   QFileIconProvider provider;
-  QIcon icon = provider.icon(QFileInfo(QString::fromStdString(file_path)));
+  const QFileInfo file(QString::fromStdString(file_path));
+  // An icon file is its own icon.
+  QIcon icon = file.suffix().compare("ico", Qt::CaseInsensitive) == 0 ? QIcon(file.filePath())
+                                                                       : provider.icon(file);
   // Without an icon theme (a bare window manager) there may be nothing for the file's type.
   if (icon.pixmap(kSide).isNull()) icon = provider.icon(QAbstractFileIconProvider::File);
   if (icon.pixmap(kSide).isNull()) {

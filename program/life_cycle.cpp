@@ -15,6 +15,8 @@
 #include "core/chat_log.h"
 #include "chat/chat_window.h"
 #include "core/calendar.h"
+#include "launcher/launcher_bar.h"
+#include "launcher/launcher_files.h"
 #include "program/exit_lines.h"
 #include "program/greeting.h"
 #include "secretary/memo.h"
@@ -365,6 +367,7 @@ void LoadMainWindow(Program& program) {
   Greet(program, greeting_hour);
 
   t.Tmp = static_cast<Int16>(program.ports.ui.SetTopMost(kMainWindow, t.TunenitemaeFrag == 1));
+  ReadLauncherFiles(program);
   t.TunenitemaeHyouziFrag = 1;
   MarkTimeSignal(program);
   ReadMusicList(program);
@@ -373,12 +376,14 @@ void LoadMainWindow(Program& program) {
 
   const int weekday = program.ports.clock.Now().weekday;
   if (weekday >= 1 && weekday <= 7) program.SetTimerEnabled(kWeekdayTopics[weekday - 1], true);
+  program.SetTimerEnabled("StartKidou", true);
   if (weekday == 1 || weekday == 4 || m.KidouKaisuu == 0) ShowWebCollectionWindow(program);
 }
 
 void UnloadMainWindow(Program& program) {
   if (program.ending) return;
   Ui& ui = program.ports.ui;
+  SaveLauncherAtExit(program);
   if (ui.ShowState(kMainWindow) == WindowShowState::kNormal) RememberWindowPosition(program);
   SaveSecretaryBooks(program);
   CountRunAndSave(program);

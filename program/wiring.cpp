@@ -13,6 +13,10 @@
 #include "chat/web_collection.h"
 #include "conversation/anecdotes.h"
 #include "conversation/main_menus.h"
+#include "launcher/applications.h"
+#include "launcher/launch_entry.h"
+#include "launcher/launcher_bar.h"
+#include "launcher/media_registration.h"
 #include "program/life_cycle.h"
 #include "program/settings_conversation.h"
 #include "program/timers_to_come.h"
@@ -52,6 +56,10 @@ void WireProgram(Program& program) {
   InstallTimeCalls(program);
   InstallScheduleBook(program);
   InstallMemoBook(program);
+  InstallLauncherBar(program);
+  InstallLaunchEntry(program);
+  InstallApplications(program);
+  InstallMediaRegistration(program);
 }
 
 std::unique_ptr<Program> MakeProgram(Ports ports, FolderLayout folders) {

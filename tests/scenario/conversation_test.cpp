@@ -6,6 +6,7 @@
 #include <set>
 
 #include "character/clock_click.h"
+#include "character/system_menu.h"
 #include "conversation/turn.h"
 #include "tests/scenario/harness.h"
 
@@ -186,6 +187,9 @@ TEST(SystemMenu, AShellFailureIsSaidAsItsBracketedLineAndSuccessOpensTheManual) 
   p.OnMenuItemChosen("mMail");
   EXPECT_EQ(h.Message(), "とこっと・ぺみるちゃんへの御意見・ご要望をお待ちしていまーす！");
   EXPECT_TRUE(h.shell.log.back().starts_with("open mailto:pemiru@example.com"));
+  // Only the address reaches the mail program: nothing typed into it adds headers.
+  EXPECT_EQ(MailtoAddress("me+tag@example.com?attach=/etc/passwd&body=x #1"),
+            "mailto:me+tag@example.com%3Fattach%3D%2Fetc%2Fpasswd%26body%3Dx%20%231");
 }
 
 TEST(SystemMenu, HelpKeepsOfferingItsTopicsUntilItsLastItem) {

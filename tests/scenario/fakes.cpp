@@ -1,6 +1,7 @@
 #include "tests/scenario/fakes.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace tocotte::testing {
 
@@ -109,6 +110,11 @@ ImageSize RecordingImages::SizeOf(const std::string& path) const {
   return IsLoaded(path) && found != sizes.end() ? found->second : ImageSize{};
 }
 
-bool RecordingImages::SaveAssociatedIcon(const std::string&, const std::string&) { return true; }
+bool RecordingImages::SaveAssociatedIcon(const std::string& file_path, const std::string& bmp_path) {
+  if (!icon_result) return false;
+  std::ofstream out(bmp_path, std::ios::binary | std::ios::trunc);
+  out << "icon of " << file_path;
+  return static_cast<bool>(out);
+}
 
 }  // namespace tocotte::testing

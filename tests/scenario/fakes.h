@@ -136,7 +136,9 @@ class RecordingImages : public Images {
   void Release(const std::string& path) override { loaded.erase(path); }
   bool IsLoaded(const std::string& path) const override { return loaded.count(path) > 0; }
   ImageSize SizeOf(const std::string& path) const override;
+  // Writes "icon of <file_path>" to bmp_path, so a test can tell which icon a file holds.
   bool SaveAssociatedIcon(const std::string& file_path, const std::string& bmp_path) override;
+  bool icon_result = true;  // false: no icon could be saved
   std::set<std::string> loaded;
   std::map<std::string, ImageSize> sizes;  // what SizeOf answers for a loaded picture
 };

@@ -13,6 +13,7 @@
 #include "core/file_io.h"
 #include "core/user_settings.h"
 #include "program/life_cycle.h"
+#include "tests/scenario/full_disk.h"
 #include "tests/scenario/harness.h"
 
 namespace tocotte::testing {
@@ -71,8 +72,10 @@ TEST(FileSafety, OtherDataFilesThatAreNotFilesAreReportedOnceAndSheStarts) {
     fs::remove(h.FolderPath(name));
     fs::create_directory(h.FolderPath(name));
     h.Start();
-    const std::string told = std::string("■information:") + name + "はファイルではありません・・・";
-    EXPECT_EQ(std::count(h.MonitorLines().begin(), h.MonitorLines().end(), told), 1);
+    const std::string told = std::string("■information:") + name + "はファイルではありません";
+    EXPECT_EQ(std::count_if(h.MonitorLines().begin(), h.MonitorLines().end(),
+                            [&](const std::string& line) { return line.starts_with(told); }),
+              1);
     EXPECT_FALSE(h.Message().empty());
   }
 }
@@ -85,22 +88,6 @@ TEST(FileSafety, AnOversizedSettingsFileIsKeptAsBackupAndTheDefaultsAreUsed) {
   EXPECT_GT(fs::file_size(h.FolderPath("User07.tcx.bak")), kSmallFileLimit);
   EXPECT_LT(fs::file_size(h.FolderPath("User07.tcx")), 1000u);
 }
-
-// While it lives, no file of this process may grow past a few bytes: a disk that is full.
-class FullDisk {
- public:
-  FullDisk() {
-    ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &before_);
-    rlimit tiny = before_;
-    tiny.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_{};
-};
 
 TEST(FileSafety, AFailedSaveIsToldOnceInHerVoiceAndTheOldFileStays) {
   Harness h("2026-12-12 10:00:00");
