@@ -503,17 +503,9 @@ void FormWindow::SyncControl(Control& control, ControlState& state) {
       if (all || shown.text != state.text) static_cast<QLabel*>(widget)->setText(Q(state.text));
       break;
     case ControlKind::kButton:
-      if (all || shown.text != state.text) {
-        static_cast<QAbstractButton*>(widget)->setText(Q(state.text));
-      }
-      if (shown.picture != state.picture || shown.picture_version != state.picture_version) {
-        auto* button = static_cast<QAbstractButton*>(widget);
-        // A picture that cannot be read shows as an empty face; the program chooses fallbacks.
-        const QPixmap pixmap = state.picture.empty() ? QPixmap() : QPixmap(Q(state.picture));
-        button->setIcon(QIcon(pixmap));
-        // A small button shows the picture scaled down inside its edge.
-        const QSize room = widget->size() - QSize(4, 4);
-        button->setIconSize(pixmap.isNull() ? QSize() : pixmap.size().boundedTo(room));
+      if (all || shown.text != state.text || shown.picture != state.picture ||
+          shown.picture_version != state.picture_version) {
+        SyncButtonFace(static_cast<QAbstractButton*>(widget), state);
       }
       break;
     case ControlKind::kCheckBox:
@@ -611,6 +603,30 @@ void FormWindow::SyncControl(Control& control, ControlState& state) {
   shown.value = state.value;
   shown.picture = state.picture;
   shown.picture_version = state.picture_version;
+}
+
+void FormWindow::SyncButtonFace(QAbstractButton* button, const ControlState& state) {
+  // A picture that cannot be read shows as an empty face; the program chooses fallbacks.
+  const QPixmap pixmap = state.picture.empty() ? QPixmap() : QPixmap(Q(state.picture));
+  const QSize room = (button->size() - QSize(4, 4)).expandedTo(QSize(1, 1));
+  if (pixmap.isNull() || state.text.empty() || button->width() > 2 * button->height()) {
+    button->setText(Q(state.text));
+    button->setIcon(QIcon(pixmap));
+    // A small button shows the picture scaled down inside its edge.
+    button->setIconSize(pixmap.isNull() ? QSize() : pixmap.size().boundedTo(room));
+    return;
+  }
+  // A square button has no room for both side by side: the caption is drawn on the picture.
+  QPixmap face = pixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  {
+    QPainter painter(&face);
+    painter.setFont(button->font());
+    painter.setPen(button->palette().color(QPalette::ButtonText));
+    painter.drawText(face.rect(), Qt::AlignCenter, Q(state.text));
+  }
+  button->setText(QString());
+  button->setIcon(QIcon(face));
+  button->setIconSize(face.size());
 }
 
 void FormWindow::SyncRows(Control& control, const ControlState& state) {

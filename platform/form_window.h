@@ -3,6 +3,7 @@
 // in line with its state. What the user does goes out as FormEvents; the window changes only
 // when the program has taken the change into the form and asks the window to catch up.
 
+#include <QAbstractButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,8 @@ class FormWindow : public QWidget {
     int tab_stop_px = 0;
     std::vector<std::string> rows;
   };
+
+  static void SyncButtonFace(QAbstractButton* button, const ControlState& state);
 
   struct Control {
     ControlKind kind;
