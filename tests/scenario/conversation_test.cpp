@@ -212,11 +212,12 @@ TEST(Menus, EveryFollowUpCodeLeadsToAMenuAndEveryItemHasAHandler) {
   Harness h;
   Program& p = h.program();
   // Codes whose menus belong to features this program does not have yet.
-  const std::set<int> later = {10, 11, 12, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
-                               115, 116, 117, 118, 119, 132, 133, 134, 135, 136, 137, 138, 139, 140,
-                               141, 142, 143, 144, 147, 149, 150, 153, 155, 156};
-  const int codes[] = {0, 2, 3, 7, 10, 11, 12, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,
-                       64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 121, 148, 150, 153, 155, 156};
+  const std::set<int> later = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
+                               115, 116, 117, 118, 119, 132, 133, 134, 135, 136, 137, 138, 139,
+                               143, 144};
+  const int codes[] = {0,   2,   3,   7,   10,  11,  12,  51,  52,  53,  54,  55,  56,  57,
+                       58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  69,  70,  71,
+                       72,  73,  121, 140, 141, 142, 147, 148, 149, 150, 153, 155, 156};
   for (int code : codes) {
     auto found = p.follow_up_menus.find(code);
     if (later.count(code)) continue;
