@@ -84,6 +84,20 @@ void QtUi::ApplyWantedFrame(QWidget* widget) {
 
 void QtUi::RegisterWindow(const std::string& name, QWidget* window) { windows_[name] = window; }
 
+void QtUi::RegisterWindowMaker(const std::string& name, std::function<QWidget*()> make) {
+  makers_[name] = std::move(make);
+}
+
+QWidget* QtUi::FindOrMake(const std::string& name) {
+  if (QWidget* widget = Find(name)) return widget;
+  const auto maker = makers_.find(name);
+  if (maker == makers_.end()) return nullptr;
+  QWidget* made = maker->second();
+  makers_.erase(maker);
+  RegisterWindow(name, made);
+  return made;
+}
+
 QWidget* QtUi::Find(const std::string& name) const {
   const auto it = windows_.find(name);
   return it == windows_.end() ? nullptr : it->second.data();
@@ -135,7 +149,7 @@ void QtUi::PopupMenu(const std::string& window, const std::vector<MenuEntry>& it
 }
 
 void QtUi::SetWindowVisible(const std::string& window, bool visible) {
-  if (QWidget* widget = Find(window)) widget->setVisible(visible);
+  if (QWidget* widget = visible ? FindOrMake(window) : Find(window)) widget->setVisible(visible);
 }
 
 bool QtUi::IsWindowVisible(const std::string& window) const {
@@ -151,7 +165,7 @@ PixelRect QtUi::WindowRect(const std::string& window) const {
 
 void QtUi::PlaceWindow(const std::string& window, const PixelRect& frame,
                        WindowShowState state) {
-  QWidget* widget = Find(window);
+  QWidget* widget = FindOrMake(window);
   if (!widget) return;
   // The frame's decorations are known only once the window manager has framed the window;
   // before that the whole rectangle goes to the client area.

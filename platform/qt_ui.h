@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,10 @@ class QtUi : public Ui {
   void SetEvents(UiEvents* events) { events_ = events; }
   // A window destroyed later simply becomes unknown again.
   void RegisterWindow(const std::string& name, QWidget* window);
+  // A window made only when the program first shows or places it: most of the program's
+  // windows are never opened in a run, and every window made costs memory. Until then it is
+  // hidden, unframed and in its normal state.
+  void RegisterWindowMaker(const std::string& name, std::function<QWidget*()> make);
 
   void PopupMenu(const std::string& window, const std::vector<MenuEntry>& items, int x_px, int y_px,
                  MenuAlign align) override;
@@ -47,6 +52,8 @@ class QtUi : public Ui {
 
  private:
   QWidget* Find(const std::string& name) const;
+  // The window, made first when it has a maker and was not made yet.
+  QWidget* FindOrMake(const std::string& name);
   void AddEntries(QMenu* menu, const std::vector<MenuEntry>& items);
   void Chosen(const std::string& name);
 
@@ -60,6 +67,7 @@ class QtUi : public Ui {
 
   UiEvents* events_ = nullptr;
   std::map<std::string, QPointer<QWidget>> windows_;
+  std::map<std::string, std::function<QWidget*()>> makers_;
   QPointer<QMenu> menu_;
   std::unique_ptr<QSystemTrayIcon> tray_;
 };

@@ -9,17 +9,23 @@ namespace tocotte {
 Views::Views(Program& program, QtUi& ui, const QtImages& images)
     : program_(program), character_(program, images, [this] { AfterEvent(); }) {
   ui.RegisterWindow(kMainWindow, &character_);
-  for (Form* form : program.forms()) {
-    forms_.push_back(std::make_unique<FormWindow>(
-        *form, [this](const FormEvent& event) { OnFormEvent(event); }));
-    ui.RegisterWindow(form->name(), forms_.back().get());
+  forms_.resize(program.forms().size());
+  for (std::size_t i = 0; i < forms_.size(); ++i) {
+    Form* form = program.forms()[i];
+    ui.RegisterWindowMaker(form->name(), [this, form, i]() -> QWidget* {
+      forms_[i] = std::make_unique<FormWindow>(
+          *form, [this](const FormEvent& event) { OnFormEvent(event); });
+      return forms_[i].get();
+    });
   }
   ui.SetEvents(this);
 }
 
 void Views::Sync() {
   character_.Sync();
-  for (auto& form : forms_) form->Sync();
+  for (auto& form : forms_) {
+    if (form) form->Sync();
+  }
 }
 
 void Views::AfterEvent() {

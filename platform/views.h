@@ -38,6 +38,7 @@ class Views : public UiEvents {
 
   Program& program_;
   CharacterWindow character_;
+  // By the program's list of forms; a window is made when the program first shows it.
   std::vector<std::unique_ptr<FormWindow>> forms_;
 };
 

@@ -77,6 +77,26 @@ TEST_F(FrameMemoryTest, AKeptFrameCannotBeChangedThroughAPictureGivenOut) {
   EXPECT_EQ(again.pixelColor(0, 0), QColor(Qt::red));
 }
 
+// Her frames are drawn pictures with large even areas: kept packed, they cost a fraction of
+// their drawn size, and come back exactly. (Before the cap is reached below: a frame the cap
+// lets go would make the growth of the kept bytes meaningless.)
+TEST_F(FrameMemoryTest, AFramePacksSmallAndComesBackExactly) {
+  const QString path = Path("drawn.bmp");
+  QImage picture(151, 171, QImage::Format_RGB32);
+  picture.fill(QColor(0xf4, 0xe8, 0xf0));
+  for (int y = 40; y < 150; ++y) {
+    for (int x = 30; x < 120; ++x) picture.setPixel(x, y, qRgb(x * 2, y, (x * y) & 0xff));
+  }
+  ASSERT_TRUE(picture.save(path, "BMP"));
+  const std::size_t before = KeptFrameBytes();
+  EXPECT_EQ(ReadImage(path), picture);
+  const std::size_t packed = KeptFrameBytes() - before;
+  EXPECT_GT(packed, 0u);
+  EXPECT_LT(packed, picture.sizeInBytes() / 2);
+  EXPECT_TRUE(IsKept(path));
+  EXPECT_EQ(ReadImage(path), picture);
+}
+
 TEST_F(FrameMemoryTest, KeepsNoMoreThanItsCapAndLetsTheLeastUsedGo) {
   // 160 × 160 frames of noise, 100 KB that do not pack: forty of them are more than the cap.
   const QString often = Path("often.bmp");
@@ -102,24 +122,6 @@ TEST_F(FrameMemoryTest, KeepsNoMoreThanItsCapAndLetsTheLeastUsedGo) {
   EXPECT_TRUE(IsKept(often));
 }
 
-// Her frames are drawn pictures with large even areas: kept packed, they cost a fraction of
-// their drawn size, and come back exactly.
-TEST_F(FrameMemoryTest, AFramePacksSmallAndComesBackExactly) {
-  const QString path = Path("drawn.bmp");
-  QImage picture(151, 171, QImage::Format_RGB32);
-  picture.fill(QColor(0xf4, 0xe8, 0xf0));
-  for (int y = 40; y < 150; ++y) {
-    for (int x = 30; x < 120; ++x) picture.setPixel(x, y, qRgb(x * 2, y, (x * y) & 0xff));
-  }
-  ASSERT_TRUE(picture.save(path, "BMP"));
-  const std::size_t before = KeptFrameBytes();
-  EXPECT_EQ(ReadImage(path), picture);
-  const std::size_t packed = KeptFrameBytes() - before;
-  EXPECT_GT(packed, 0u);
-  EXPECT_LT(packed, picture.sizeInBytes() / 2);
-  EXPECT_TRUE(IsKept(path));
-  EXPECT_EQ(ReadImage(path), picture);
-}
 
 }  // namespace
 }  // namespace tocotte

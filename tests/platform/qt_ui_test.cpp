@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <memory>
 #include <tuple>
 
 namespace tocotte {
@@ -144,6 +145,36 @@ TEST_F(QtUiTest, SetTopMostKeepsTheWindowWhereAndAsItWas) {
     ui_.SetWindowVisible("main", false);
     ui_.SetWindowVisible("main", true);
     EXPECT_EQ(window_.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on_top);
+  }
+}
+
+// A window nobody opens costs nothing: it is made when first shown or placed, and once only.
+TEST_F(QtUiTest, AWindowIsMadeWhenTheProgramFirstShowsOrPlacesIt) {
+  for (const bool by_showing : {true, false}) {
+    SCOPED_TRACE(by_showing ? "shown" : "placed");
+    int made = 0;
+    auto window = std::make_unique<QWidget>();
+    ui_.RegisterWindowMaker("later", [&] {
+      ++made;
+      return window.get();
+    });
+    ui_.SetWindowVisible("later", false);
+    EXPECT_FALSE(ui_.IsWindowVisible("later"));
+    EXPECT_EQ(ui_.WindowRect("later").width, 0);
+    EXPECT_EQ(ui_.ShowState("later"), WindowShowState::kNormal);
+    EXPECT_EQ(made, 0);
+
+    if (by_showing) {
+      ui_.SetWindowVisible("later", true);
+      EXPECT_TRUE(window->isVisible());
+    } else {
+      ui_.PlaceWindow("later", {40, 50, 200, 100}, WindowShowState::kNormal);
+      EXPECT_EQ(window->pos(), QPoint(40, 50));
+    }
+    ui_.SetWindowVisible("later", true);
+    ui_.PlaceWindow("later", {60, 50, 200, 100}, WindowShowState::kNormal);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(ui_.IsWindowVisible("later"));
   }
 }
 
