@@ -58,7 +58,8 @@ int HourBand(int hour);
 // The day's name in place of "aaaa".
 std::string WithDayName(std::string_view text, int weekday);
 
-void RunMenuTurn(Program& program, const MenuItemTurn& item);
+// False when the gate refused: nothing was said or changed (but the counts).
+bool RunMenuTurn(Program& program, const MenuItemTurn& item);
 // A topic timer's tick: she raises the topic only when her speech area is empty and the
 // gate grants; otherwise the timer stays armed and tries again. Having spoken, it disarms.
 void RunTimerTurn(Program& program, std::string_view timer, const MenuItemTurn& topic);

@@ -72,26 +72,27 @@ std::string WithDayName(std::string_view text, int weekday) {
   return out;
 }
 
-void RunMenuTurn(Program& program, const MenuItemTurn& item) {
+bool RunMenuTurn(Program& program, const MenuItemTurn& item) {
   Tocotte& t = program.tocotte;
   if (item.kind == TurnKind::kGreeting) {
     program.conversation.EKaisuu = 0;
     t.KaiwaCount = static_cast<Int16>(item.kaiwa_count);
     t.KaiwaOffCount = static_cast<Int16>(item.kaiwa_off_count);
-    if (InterruptReading(program, item)) return;
-    if (AnswerDictionaryCaption(program, item.name)) return;
+    if (InterruptReading(program, item)) return true;
+    if (AnswerDictionaryCaption(program, item.name)) return true;
   }
   t.KaiwaCount = static_cast<Int16>(item.kaiwa_count);
   t.KaiwaOffCount = static_cast<Int16>(item.kaiwa_off_count);
   Dousa(program);
   if (program.talk.DousaFrag != 1) {
     if (item.code_when_refused != kKeepCode) t.Popupnosyurui = static_cast<Int16>(item.code_when_refused);
-    return;
+    return false;
   }
   SayDrawnCell(program, item);
   program.chat_monitor.PendingUtterance = program.menus.Caption(item.name);
   LogTurn(program);
   program.talk.DousaFrag = 0;
+  return true;
 }
 
 void RunTimerTurn(Program& program, std::string_view timer, const MenuItemTurn& topic) {

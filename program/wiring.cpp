@@ -13,13 +13,16 @@
 #include "chat/web_collection.h"
 #include "conversation/anecdotes.h"
 #include "conversation/main_menus.h"
+#include "conversation/monologues.h"
+#include "conversation/talk_answers.h"
+#include "conversation/talk_stories.h"
+#include "conversation/topics.h"
 #include "launcher/applications.h"
 #include "launcher/launch_entry.h"
 #include "launcher/launcher_bar.h"
 #include "launcher/media_registration.h"
 #include "program/life_cycle.h"
 #include "program/settings_conversation.h"
-#include "program/timers_to_come.h"
 #include "secretary/memo.h"
 #include "secretary/questions_menu.h"
 #include "secretary/schedule.h"
@@ -32,7 +35,6 @@
 namespace tocotte {
 
 void WireProgram(Program& program) {
-  for (std::string_view name : kTimersToCome) program.timers.ExpectLater(name);
   InstallAnimation(program);
   InstallClockFace(program);
   InstallToolbar(program);
@@ -47,6 +49,10 @@ void WireProgram(Program& program) {
   InstallSystemMenu(program);
   InstallMainMenus(program);
   InstallAnecdotes(program);
+  InstallTalkAnswers(program);
+  InstallTalkStories(program);
+  InstallTopics(program);
+  InstallMonologues(program);
   InstallCaptionCalendar(program);
   InstallNotebook(program);
   InstallTeaching(program);

@@ -8,7 +8,7 @@ namespace tocotte {
 void InstallQuestionsMenu(Program& program) {
   // Named apart from her system menu, which has the same name on the main window.
   program.menus.DefineMenu("Talk2.Talk47",
-                           {"mKyounohiduke", "mImahananzi", "mKorekarano", "mYoteiItiran"});
+                           {"mKyounohiduke", "mImahananzi", "mKorekarano", "mYoteiItiran", "mAdobaisu"});
   program.follow_up_menus[147] = "Talk2.Talk47";
 }
 

@@ -19,6 +19,8 @@ struct AnimationTest : ::testing::Test {
 
   void SetUp() override {
     h.StartQuietly();
+    // Saturday's weekday topic would otherwise speak into the scenario 14 s after start.
+    h.program().SetTimerEnabled("Donnasyuudattaka", false);
     h.after_ticks = [this] {
       std::string frame = std::filesystem::path(h.program().tocotte.AnimeFrame).stem().string();
       if (!frame.empty() && (last_ != frame)) {

@@ -13,12 +13,6 @@
 namespace tocotte::testing {
 namespace {
 
-std::string AllVoices() {
-  std::string voices;
-  for (int n = 1; n <= 24; ++n) voices += "\"/v/" + std::to_string(n) + ".wav\",";
-  return voices + "\"\"";
-}
-
 struct TurnCase {
   const char* time;
   const char* item;
@@ -211,16 +205,13 @@ TEST(SystemMenu, HelpKeepsOfferingItsTopicsUntilItsLastItem) {
 TEST(Menus, EveryFollowUpCodeLeadsToAMenuAndEveryItemHasAHandler) {
   Harness h;
   Program& p = h.program();
-  // Codes whose menus belong to features this program does not have yet.
-  const std::set<int> later = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
-                               115, 116, 117, 118, 119, 132, 133, 134, 135, 136, 137, 138, 139,
-                               143, 144};
   const int codes[] = {0,   2,   3,   7,   10,  11,  12,  51,  52,  53,  54,  55,  56,  57,
                        58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  69,  70,  71,
-                       72,  73,  121, 140, 141, 142, 147, 148, 149, 150, 153, 155, 156};
+                       72,  73,  101, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
+                       116, 117, 118, 119, 121, 132, 133, 134, 135, 136, 137, 138, 139, 140,
+                       141, 142, 143, 144, 147, 148, 149, 150, 153, 155, 156};
   for (int code : codes) {
     auto found = p.follow_up_menus.find(code);
-    if (later.count(code)) continue;
     ASSERT_NE(found, p.follow_up_menus.end()) << code;
     EXPECT_TRUE(p.menus.HasMenu(found->second)) << code;
   }

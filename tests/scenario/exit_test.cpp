@@ -96,6 +96,8 @@ TEST(Exit, TheAutomaticExitSaysGoodbyeThreeTimesThenEnds) {
   Harness h("2026-12-12 23:05:00");  // away from the hour's announcements
   h.Start();
   h.Settle();
+  // Saturday's weekday topic would otherwise speak into the scenario 14 s after start.
+  h.program().SetTimerEnabled("Donnasyuudattaka", false);
   const std::int64_t start = h.clock.MonotonicMs();
   std::vector<std::int64_t> said_at;  // seconds after enabling, whenever a new line appears
   std::string last = h.Message();

@@ -143,6 +143,12 @@ ControlState* Harness::Reach(const std::string& form, const std::string& control
   return state;
 }
 
+std::string AllVoices() {
+  std::string voices;
+  for (int n = 1; n <= 24; ++n) voices += "\"/v/" + std::to_string(n) + ".wav\",";
+  return voices + "\"\"";
+}
+
 void Harness::Send(FormEvent event) { program_->OnFormEvent(event); }
 
 void Harness::ClickControl(const std::string& form, const std::string& control, int index) {

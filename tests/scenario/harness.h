@@ -31,6 +31,9 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// Koe07.tcx's fields with a voice registered in every slot ("/v/1.wav" … "/v/24.wav").
+std::string AllVoices();
+
 class Harness {
  public:
   explicit Harness(const std::string& start_time = "2026-12-12 09:00:00",

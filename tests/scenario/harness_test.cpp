@@ -83,7 +83,7 @@ TEST(Harness, ATimerNobodyRegisteredFailsTheTest) {
   EXPECT_NONFATAL_FAILURE(
       {
         Harness h;
-        h.program().SetTimerEnabled("Wadai2", true);  // a topic still to come: no fault
+        h.program().SetTimerEnabled("Wadai2", true);  // her topic timer: no fault
         h.program().SetTimerEnabled("Wadaii2", true);
       },
       "does not have: Wadaii2");

@@ -87,7 +87,11 @@ struct Memo {
 struct MemoTest : ::testing::Test {
   Harness h{"2026-12-12 10:00:00"};
   Memo memo{h};
-  void SetUp() override { h.StartQuietly(); }
+  void SetUp() override {
+    h.StartQuietly();
+    // Saturday's weekday topic would otherwise speak into the scenario 14 s after start.
+    h.program().SetTimerEnabled("Donnasyuudattaka", false);
+  }
 };
 
 TEST_F(MemoTest, APageRoundTripsByteForByteAsOneRecordSpanningItsLines) {

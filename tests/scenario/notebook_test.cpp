@@ -130,6 +130,8 @@ struct PreparationTest : ::testing::Test {
   void StartWith(const std::string& list) {
     h.WriteFile("DicTemp.tcx", list);
     h.StartQuietly();
+    // Saturday's weekday topic would otherwise speak into the scenario 14 s after start.
+    h.program().SetTimerEnabled("Donnasyuudattaka", false);
     h.Advance(10000);  // her greeting has left the speech area
     ASSERT_EQ(h.Message(), "");
   }

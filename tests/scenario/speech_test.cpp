@@ -26,6 +26,8 @@ std::vector<std::string> LinesWith(const std::vector<std::string>& lines, const 
 TEST(TimeSignal, MidnightIsAnnouncedAtEveryFreeTickOfMinuteZeroFromRowZero) {
   Harness h("2026-12-12 23:59:50");
   h.Start();  // the watch ticks 15 s after start: 0:00:05, 0:00:20, 0:00:35, 0:00:50
+  // Saturday's weekday topic would otherwise speak into the scenario 14 s after start.
+  h.program().SetTimerEnabled("Donnasyuudattaka", false);
   h.TakeSoundLog();
   h.Advance(29500);
   // Busy at the second tick: that one is skipped.
@@ -120,6 +122,7 @@ TEST(Mood, AnApologyBringsHerBackSlowlyEvenWhenSheDoesNotAnswer) {
   h.Settle();
   Program& p = h.program();
   p.SetTimerEnabled("Osirase", false);  // its grants would please her too
+  p.SetTimerEnabled("Donnasyuudattaka", false);  // and so would Saturday's weekday topic
   p.tocotte.PemirunoKigen = -1000;
   p.SetTimerEnabled("Punpunsuru", true);  // busy pouting: the gate refuses
   h.Click();
