@@ -52,7 +52,12 @@ void Program::OnFormEvent(const FormEvent& event) {
 }
 
 void Program::AddMenuHandler(std::string item_name, std::function<void()> handler) {
-  menu_handlers_[std::move(item_name)] = std::move(handler);
+  auto [at, added] = menu_handlers_.try_emplace(item_name, handler);
+  // Two features that picked the same item name would silently take each other's item.
+  if (!added) {
+    twice_handled_.push_back(item_name);
+    at->second = std::move(handler);
+  }
 }
 
 bool Program::HasMenuHandler(std::string_view item_name) const {

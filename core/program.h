@@ -113,6 +113,8 @@ class Program {
   // --- Where the subsystems attach their behaviour. ---
   void AddMenuHandler(std::string item_name, std::function<void()> handler);
   bool HasMenuHandler(std::string_view item_name) const;
+  // The items whose handler was registered more than once: a fault in putting it together.
+  const std::vector<std::string>& TwiceHandledMenuItems() const { return twice_handled_; }
   using FormHandler = std::function<void(const FormEvent&)>;
   // control "" is the form itself (close request, resize).
   void AddFormHandler(std::string_view form, std::string_view control, FormEventKind kind,
@@ -142,6 +144,7 @@ class Program {
  private:
   std::vector<Form*> forms_;
   std::map<std::string, std::function<void()>, std::less<>> menu_handlers_;
+  std::vector<std::string> twice_handled_;
   std::map<std::tuple<std::string, std::string, FormEventKind>, FormHandler, std::less<>>
       form_handlers_;
 };

@@ -17,5 +17,13 @@ TEST(Wiring, EveryHookIsConnectedWhenTheProgramIsPutTogether) {
   EXPECT_TRUE(MakeProgram(ports, h.program().folders)->UnconnectedHooks().empty());
 }
 
+// Item names are chosen by each feature; two that chose the same one would share a handler.
+TEST(Wiring, NoMenuItemIsHandledTwice) {
+  Harness h;
+  EXPECT_EQ(h.program().TwiceHandledMenuItems(), std::vector<std::string>{});
+  h.program().AddMenuHandler("mYaa", [] {});
+  EXPECT_EQ(h.program().TwiceHandledMenuItems(), std::vector<std::string>{"mYaa"});
+}
+
 }  // namespace
 }  // namespace tocotte::testing
