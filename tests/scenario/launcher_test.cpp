@@ -97,7 +97,7 @@ struct LauncherTest : ::testing::Test {
 };
 
 TEST_F(LauncherTest, PagesNumberTheSlotsAndTheFifthPageLeadsBackToTheFirst) {
-  StartWith(LauncherFile({{23, R"(2,"/srv/notes","/srv/notes/todo.txt",0)"}}), TitlesFile({{23, "予定"}}));
+  StartWith(LauncherFile({{23, R"(2,"/srv/notes","/srv/notes/plans.txt",0)"}}), TitlesFile({{23, "予定"}}));
   ShowBar();
   EXPECT_EQ(h.Control(kLauncherWindow, "Command2").text, "Menu 1");
   EXPECT_EQ(Slot(0).text, "1");
@@ -113,7 +113,7 @@ TEST_F(LauncherTest, PagesNumberTheSlotsAndTheFifthPageLeadsBackToTheFirst) {
 
   h.ClickControl(kLauncherWindow, "Command1", 2);
   EXPECT_EQ(h.program().launcher.LaunchNo, 23);
-  EXPECT_EQ(h.shell.log, std::vector<std::string>{"open /srv/notes/todo.txt in /srv/notes/"});
+  EXPECT_EQ(h.shell.log, std::vector<std::string>{"open /srv/notes/plans.txt in /srv/notes/"});
 
   for (int click = 0; click < 3; ++click) h.ClickControl(kLauncherWindow, "Command2");
   EXPECT_EQ(h.Control(kLauncherWindow, "Command2").text, "Menu 1");
