@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "character/chest.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kWidthPx = 2900 / 15;
 constexpr int kHeightPx = 3065 / 15;
+constexpr QRect kWindow(0, 0, kWidthPx, kHeightPx);
 constexpr QPoint kPictureOrigin(35, 4);
 constexpr QRect kPicture(35, 4, 151, 171);
 constexpr QRect kSpeechArea(8, 63, 140, 105);
@@ -69,6 +71,26 @@ QFont MessageFont(const Tocotte& t) {
   return font;
 }
 
+// Qt's raster engine hands pictures taller than about 96 of the screen's rows to its thread
+// pool (see PaintInBands); on a dense screen a band of the window's rows is more of them.
+constexpr int kDenseBandDeviceRows = 64;
+
+bool IsWholeNumber(qreal ratio) { return ratio == std::floor(ratio); }
+
+// A ratio like 1.5 puts the edge of an area inside a screen pixel: the pixel row and column
+// around it are drawn too, so none is left half old.
+QRegion WidenedForFractionalRatio(const QRegion& dirty) {
+  QRegion widened;
+  for (const QRect& part : dirty) widened += part.adjusted(-1, -1, 1, 1) & kWindow;
+  return widened;
+}
+
+// Where a change in a picture of that ratio lies in the window's own pixels.
+QRect InWindowPixels(const QRect& area, qreal ratio) {
+  return QRectF(area.x() / ratio, area.y() / ratio, area.width() / ratio, area.height() / ratio)
+      .toAlignedRect();
+}
+
 MouseButton ToMouseButton(Qt::MouseButton button) {
   if (button == Qt::LeftButton) return MouseButton::kLeft;
   if (button == Qt::RightButton) return MouseButton::kRight;
@@ -92,18 +114,49 @@ CharacterWindow::CharacterWindow(Program& program, const QtImages& images,
   setObjectName(kMainWindow);
   setFixedSize(kWidthPx, kHeightPx);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  canvas_ = QImage(kWidthPx, kHeightPx, QImage::Format_RGB32);
-  canvas_painter_.begin(&canvas_);
+  ratio_ = std::max<qreal>(1, devicePixelRatio());
+  MakeCanvas();
   RenderText();
   Sync();
-  Compose(QRect(0, 0, kWidthPx, kHeightPx));
+  Compose(kWindow);
+}
+
+void CharacterWindow::MakeCanvas() {
+  if (canvas_painter_.isActive()) canvas_painter_.end();
+  canvas_ = QImage((QSizeF(kWindow.size()) * ratio_).toSize(), QImage::Format_RGB32);
+  canvas_.setDevicePixelRatio(ratio_);
+  canvas_painter_.begin(&canvas_);
+}
+
+// Everything the window keeps drawn is drawn again for the screen it is on now; true when
+// that screen's density differs from the one drawn for.
+bool CharacterWindow::AdoptRatio() {
+  const qreal ratio = std::max<qreal>(1, devicePixelRatio());
+  if (ratio == ratio_) return false;
+  ratio_ = ratio;
+  MakeCanvas();
+  assets_.clear();
+  clock_layer_ = QPixmap();
+  RenderText();
+  // A frame whose set is released already stays as it was drawn, enlarged or reduced.
+  if (const QImage* frame = images_.Find(frame_shown_, ratio_)) last_frame_ = *frame;
+  Compose(kWindow);
+  return true;
+}
+
+QRect CharacterWindow::OnCanvas(const QRect& area) const {
+  if (ratio_ == 1) return area;
+  return QRectF(area.x() * ratio_, area.y() * ratio_, area.width() * ratio_,
+                area.height() * ratio_)
+      .toAlignedRect();
 }
 
 const QPixmap& CharacterWindow::Asset(const std::string& file) {
   auto found = assets_.find(file);
   if (found != assets_.end()) return found->second;
-  const QPixmap pixmap = QPixmap::fromImage(
-      ReadImage(QString::fromStdString(FindAsset(program_.folders, file).string())));
+  const QString path = QString::fromStdString(FindAsset(program_.folders, file).string());
+  const QPixmap pixmap =
+      QPixmap::fromImage(ratio_ > 1 ? ReadImageForRatio(path, ratio_) : ReadImage(path));
   return assets_[file] = pixmap;
 }
 
@@ -130,7 +183,9 @@ CharacterWindow::ClockHands CharacterWindow::Hands() const {
 void CharacterWindow::RenderText() {
   const Tocotte& t = program_.tocotte;
   text_blank_ = t.Message.empty() && t.Messageft.empty();
-  text_layer_ = QPixmap(kTextLayer.size());
+  // At the screen's resolution: on a dense screen the letters get its finer pixels.
+  text_layer_ = QPixmap((QSizeF(kTextLayer.size()) * ratio_).toSize());
+  text_layer_.setDevicePixelRatio(ratio_);
   text_layer_.fill(Qt::transparent);
   QPainter painter(&text_layer_);
   const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
@@ -160,8 +215,12 @@ void CharacterWindow::Sync() {
   }
   if (program_.tocotte.AnimeFrame != frame_shown_) {
     frame_shown_ = program_.tocotte.AnimeFrame;
-    if (const QImage* frame = images_.Find(frame_shown_)) {
-      dirty += ChangedArea(last_frame_, *frame).translated(kPicture.topLeft());
+    if (const QImage* frame = images_.Find(frame_shown_, ratio_)) {
+      QRect changed = ChangedArea(last_frame_, *frame);
+      if (frame->devicePixelRatio() != 1) {
+        changed = InWindowPixels(changed, frame->devicePixelRatio());
+      }
+      dirty += changed.translated(kPicture.topLeft());
       last_frame_ = *frame;
     }
   }
@@ -170,15 +229,30 @@ void CharacterWindow::Sync() {
     dirty += kClock;
   }
   if (!dirty.isEmpty()) {
+    if (ratio_ > 1 && !IsWholeNumber(ratio_)) dirty = WidenedForFractionalRatio(dirty);
     Compose(dirty);
     PutOnScreen(dirty);
   }
 }
 
 void CharacterWindow::Compose(const QRegion& dirty) {
+  if (ratio_ == 1) {
+    for (const QRect& part : dirty) {
+      PaintInBands(canvas_painter_, part,
+                   [this](const QRect& band) { PaintBand(canvas_painter_, band); });
+    }
+    return;
+  }
+  // Bands of fewer rows of the window's, overlapping by a row so that at a fractional ratio
+  // no screen row falls between two of them. Whatever a band draws is drawn whole, so a row
+  // drawn twice comes out the same.
+  const int rows = std::max(1, static_cast<int>(kDenseBandDeviceRows / ratio_));
   for (const QRect& part : dirty) {
-    PaintInBands(canvas_painter_, part,
-                 [this](const QRect& band) { PaintBand(canvas_painter_, band); });
+    for (int top = part.top(); top <= part.bottom(); top += rows) {
+      const QRect band = part & QRect(part.left(), top - 1, part.width(), rows + 2);
+      canvas_painter_.setClipRect(band);
+      PaintBand(canvas_painter_, band);
+    }
   }
 }
 
@@ -199,16 +273,21 @@ void CharacterWindow::PutOnScreen(const QRegion& dirty) {
                             image->format() == QImage::Format_ARGB32_Premultiplied);
   if (same_pixels) {
     for (const QRect& part : dirty) {
-      const QRect rect = part & canvas_.rect();
+      const QRect rect = OnCanvas(part) & canvas_.rect();
       for (int y = rect.top(); y <= rect.bottom(); ++y) {
         std::memcpy(image->scanLine(y) + rect.left() * 4,
                     canvas_.constScanLine(y) + rect.left() * 4,
                     static_cast<std::size_t>(rect.width()) * 4);
       }
     }
-  } else {  // scaled for a high-density screen, or another format: let a painter convert
+  } else {  // drawn for a screen of another density, or another format: a painter converts
     QPainter painter(device);
-    for (const QRect& part : dirty) painter.drawImage(part.topLeft(), canvas_, part);
+    if (ratio_ == 1) {
+      for (const QRect& part : dirty) painter.drawImage(part.topLeft(), canvas_, part);
+    } else {
+      painter.setClipRegion(dirty);
+      painter.drawImage(QPoint(0, 0), canvas_);
+    }
   }
   store->endPaint();
   store->flush(dirty, window);
@@ -223,8 +302,11 @@ void CharacterWindow::DrawClock(QPainter& painter) {
   const auto minute_hands_end = hands.begin() + 4;
   if (clock_layer_.isNull() || !std::equal(hands.begin(), minute_hands_end, layer_hands_.begin())) {
     layer_hands_ = hands;
-    clock_layer_ = QPixmap(kClock.size());
+    clock_layer_ = QPixmap((QSizeF(kClock.size()) * ratio_).toSize());
+    clock_layer_.setDevicePixelRatio(ratio_);
     QPainter layer(&clock_layer_);
+    // A dense screen has the pixels for hands without steps.
+    if (ratio_ > 1) layer.setRenderHint(QPainter::Antialiasing);
     layer.translate(-kClock.topLeft());
     layer.drawPixmap(kClock.topLeft(), Asset("tokei.bmp"));
     const QColor ink = palette().color(QPalette::WindowText);
@@ -237,15 +319,22 @@ void CharacterWindow::DrawClock(QPainter& painter) {
   }
   painter.drawPixmap(kClock.topLeft(), clock_layer_);
   if (t.clock_second_hand_x != 999) {
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, ratio_ > 1);
     painter.setPen(QPen(QColor(255, 0, 0), 1));
     painter.drawLine(centre, OnClock(t.clock_second_hand_x, t.clock_second_hand_y));
   }
 }
 
+// A window moved to a screen of another density is painted anew, and that is where the move
+// shows when no event tells of it.
 void CharacterWindow::paintEvent(QPaintEvent* event) {
+  AdoptRatio();
   QPainter painter(this);
-  for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), canvas_, part);
+  if (ratio_ == 1) {
+    for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), canvas_, part);
+  } else {
+    painter.drawImage(QPoint(0, 0), canvas_);  // the painter keeps to the region
+  }
 }
 
 void CharacterWindow::PaintBand(QPainter& painter, const QRect& dirty) {
@@ -292,12 +381,25 @@ void CharacterWindow::mousePressEvent(QMouseEvent* event) {
   } else if (kPicture.contains(at)) {
     const QPoint in_picture = at - kPictureOrigin;
     PictureMouseDown(program_, ToMouseButton(event->button()), in_picture.x(), in_picture.y());
+  } else if (event->button() == Qt::LeftButton) {
+    // Her border frame: dragging it moves the window. The window system moves it where it
+    // can (Wayland included); otherwise the window follows the pointer.
+    QWindow* window = windowHandle();
+    if (window == nullptr || !window->startSystemMove()) {
+      held_at_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    }
+    return;
   }
   after_event_();
 }
 
+void CharacterWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (held_at_) move(event->globalPosition().toPoint() - *held_at_);
+}
+
 // The release belongs to the button that was pressed, wherever the pointer is now.
 void CharacterWindow::mouseReleaseEvent(QMouseEvent* event) {
+  held_at_.reset();
   if (!pressed_) return;
   const ToolbarButton button = *pressed_;
   pressed_.reset();
@@ -306,6 +408,16 @@ void CharacterWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool CharacterWindow::event(QEvent* event) {
+  const bool new_screen = event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                          || event->type() == QEvent::DevicePixelRatioChange
+#endif
+      ;
+  if (new_screen) {
+    const bool handled = QWidget::event(event);
+    if (AdoptRatio()) update();
+    return handled;
+  }
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     QString tip;

@@ -31,6 +31,7 @@ class CharacterWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -47,6 +48,11 @@ class CharacterWindow : public QWidget {
   // Draws the parts within dirty onto the canvas, then puts them on the screen.
   void Compose(const QRegion& dirty);
   void PutOnScreen(const QRegion& dirty);
+  // On a screen of high pixel density everything is drawn at the screen's own resolution;
+  // these follow the window to a screen of another density.
+  void MakeCanvas();
+  bool AdoptRatio();
+  QRect OnCanvas(const QRect& area) const;
   void PaintBand(QPainter& painter, const QRect& dirty);
   // Compares what a part shows with the program's state and takes the new state over; a part
   // repaints only when it changed. Sync runs at every wake, so these build nothing new.
@@ -71,8 +77,13 @@ class CharacterWindow : public QWidget {
   std::map<std::string, QPixmap> assets_;
   QImage last_frame_;  // kept when its set is released: the picture stays
   std::optional<ToolbarButton> pressed_;
+  // Where the pointer took hold of her border, from the window's corner, while she is moved
+  // by hand (the window system did not take the move over).
+  std::optional<QPoint> held_at_;
   // What the window shows, kept whole: a change is drawn here by a painter that stays open,
-  // and only its pixels are copied to the screen.
+  // and only its pixels are copied to the screen. Above a ratio of 1 it has the screen's
+  // pixels; areas stay in the window's own coordinates.
+  qreal ratio_ = 1;
   QImage canvas_;
   QPainter canvas_painter_;
 };

@@ -25,13 +25,17 @@ ImageSize QtImages::SizeOf(const std::string& path) const {
   return {size.width(), size.height()};
 }
 
-const QImage* QtImages::Find(const std::string& path) const {
+const QImage* QtImages::Find(const std::string& path, qreal device_pixel_ratio) const {
   const auto it = images_.find(path);
   if (it == images_.end()) return nullptr;
   Wanted& wanted = it->second;
-  if (!wanted.read) {
+  if (!wanted.read || wanted.ratio != device_pixel_ratio) {
     wanted.read = true;
-    const QImage image = ReadImage(QString::fromStdString(path));
+    wanted.ratio = device_pixel_ratio;
+    wanted.image = QImage();  // the other density's memory goes back first
+    const QString file = QString::fromStdString(path);
+    const QImage image =
+        device_pixel_ratio > 1 ? ReadImageForRatio(file, device_pixel_ratio) : ReadImage(file);
     // In the screen's own format a picture is drawn as it is, not converted at every frame.
     const QImage::Format format =
         image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;

@@ -19,13 +19,17 @@ class QtImages : public Images {
   bool SaveAssociatedIcon(const std::string& file_path, const std::string& bmp_path) override;
 
   // For the views that draw the pictures; null when the path is not loaded or is not a
-  // picture. The pointer is good until that path is released.
-  const QImage* Find(const std::string& path) const;
+  // picture. The pointer is good until that path is released or asked for at another ratio.
+  // Above a device pixel ratio of 1 the picture is the one drawn for that density (see
+  // ReadImageForRatio); one density is kept per path, so a window moved to a screen of
+  // another density has its pictures read again rather than kept twice.
+  const QImage* Find(const std::string& path, qreal device_pixel_ratio = 1) const;
 
  private:
   struct Wanted {
     QImage image;       // null until read, and when the file is not a picture
     bool read = false;  // read once per load: a broken file is not tried at every frame
+    qreal ratio = 1;    // the density it was read for
   };
   // Reading on first use changes no picture the port shows, so Find stays a look-up.
   mutable std::unordered_map<std::string, Wanted> images_;

@@ -1,9 +1,11 @@
 #include "platform/read_image.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -83,8 +85,32 @@ QImage ReadPlainBmp(const QString& path) {
   });
 }
 
+// The copies at twice the size are opaque PNGs, read as often as the frames they stand for:
+// they go through frame memory the same way.
+QImage ReadKeptPng(const QString& path) {
+  const std::string local_path = QFile::encodeName(path).toStdString();
+  const FileStamp stamp = StampOf(local_path);
+  if (stamp.size < 0) return {};  // not there: Qt's reader would go looking for other names
+  if (QImage kept = KeptFrame(local_path, stamp); !kept.isNull()) return kept;
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  const QImage image = reader.read();
+  if (image.isNull() || image.hasAlphaChannel()) return image;
+  const QImage rows = image.convertToFormat(QImage::Format_RGB32);
+  QImage frame = NewFrame(rows.width(), rows.height(), local_path, stamp,
+                          [&](unsigned char* pixels, std::ptrdiff_t line) {
+                            for (int y = 0; y < rows.height(); ++y) {
+                              std::memcpy(pixels + y * line, rows.constScanLine(y),
+                                          std::size_t(rows.width()) * 4);
+                            }
+                          });
+  return frame.isNull() ? rows : frame;
+}
+
 template <typename Result, typename Read>
 Result ReadWith(const QString& path, Read read) {
+  // Qt's readers would try other names and warn about a device not open for a missing file.
+  if (!QFileInfo::exists(path)) return Result();
   if (const QByteArray format = BuiltInFormat(path); !format.isEmpty()) {
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
@@ -105,6 +131,33 @@ QImage ReadImage(const QString& path) {
 
 QSize ReadImageSize(const QString& path) {
   return ReadWith<QSize>(path, [](QImageReader& reader) { return reader.size(); });
+}
+
+QString DoubleSizePath(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  const QString stem = dot > slash ? path.left(dot) : path;
+  return stem + QStringLiteral("@2x.png");
+}
+
+QImage ReadImageForRatio(const QString& path, qreal device_pixel_ratio) {
+  if (device_pixel_ratio <= 1) return ReadImage(path);
+  QImage image = ReadKeptPng(DoubleSizePath(path));
+  qreal scale = 2;
+  if (image.isNull()) {
+    image = ReadImage(path);
+    scale = 1;
+    if (image.isNull()) return {};
+    // A whole multiple shows each pixel as a clean square; a fraction would make them uneven.
+    if (device_pixel_ratio == std::floor(device_pixel_ratio)) return image;
+  }
+  if (device_pixel_ratio != scale) {
+    const QSize size = (QSizeF(image.size()) * (device_pixel_ratio / scale)).toSize();
+    image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scale = device_pixel_ratio;
+  }
+  image.setDevicePixelRatio(scale);
+  return image;
 }
 
 }  // namespace tocotte

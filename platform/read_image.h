@@ -18,4 +18,13 @@ QImage ReadImage(const QString& path);
 // Its size from the header alone; invalid when it cannot be read.
 QSize ReadImageSize(const QString& path);
 
+// The picture as a screen of that pixel density (above 1) shows it: the program's pictures
+// come with a copy drawn at twice the size, "<stem>@2x.png" beside the file, which is read
+// instead and scaled smoothly to the density when that is not 2; the result carries the
+// density, so a painter draws it at the picture's own size. A picture without such a copy
+// (one the user put in the program folder) is read as it is, enlarged smoothly when the
+// density is not a whole number. A null image when neither can be read.
+QImage ReadImageForRatio(const QString& path, qreal device_pixel_ratio);
+QString DoubleSizePath(const QString& path);
+
 }  // namespace tocotte

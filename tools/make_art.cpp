@@ -9,10 +9,16 @@
 // line (so a frame can start from a shared pose and swap the eyes). Options: view(w,h) sets
 // the drawing's coordinate box (the output size otherwise), bg(#rrggbb) the background.
 //
-// Usage: make_art <art folder> <output folder> <contact sheet.png> [only]
+// Usage: make_art <art folder> <output folder> <contact sheet.png> [only] [--icons <folder>]
 // Every file of the shipped list must have a recipe; anything missing stops the build. With
 // "only" (a regular expression), just the files it matches are made: for working on a part
 // of the set.
+//
+// Her frames and the main window's own pictures (borders, toolbar faces, the clock's dial) are
+// also drawn at twice their size from the same layers, as "<stem>@2x.png" beside them, for
+// screens of high pixel density; the window reads them only on such a screen. With --icons,
+// the program's icon is also written into that folder as the desktop's icon theme wants it:
+// hicolor/<n>x<n>/apps/tocotte.png at the usual sizes and hicolor/scalable/apps/tocotte.svg.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -179,11 +185,20 @@ class Parts {
   std::map<QString, QString> cache_;
 };
 
-QByteArray ComposeSvg(const Recipe& recipe, int width, int height, Parts& parts) {
+// The layers as one SVG drawing. size, when given, is the drawing's own size in pixels
+// ("width" and "height"), for a file that stands alone.
+QByteArray ComposeSvg(const Recipe& recipe, int width, int height, Parts& parts,
+                      int size = 0) {
   const QString view = recipe.view.isEmpty() ? QString("%1 %2").arg(width).arg(height) : recipe.view;
-  QString svg = QString("<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 %1\">\n")
-                    .arg(view);
+  QString svg = size > 0 ? QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                   "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" "
+                                   "width=\"%2\" height=\"%2\" viewBox=\"0 0 %1\">\n")
+                               .arg(view)
+                               .arg(size)
+                         : QString("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                   "xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 %1\">\n")
+                               .arg(view);
   for (const QString& layer : recipe.layers) {
     QStringList pieces = layer.split('@');
     const QString& body = parts.Get(pieces.front());
@@ -198,18 +213,32 @@ QByteArray ComposeSvg(const Recipe& recipe, int width, int height, Parts& parts)
   return svg.toUtf8();
 }
 
+// The picture of width × height drawn scale times as large: the layers keep the coordinates
+// of the picture's own size.
 QImage Render(const Recipe& recipe, int width, int height, Parts& parts, bool opaque,
-              const QString& file) {
+              const QString& file, int scale = 1) {
   QSvgRenderer renderer(ComposeSvg(recipe, width, height, parts));
   if (!renderer.isValid()) Fail("the layers of " + file + " do not make valid SVG");
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
   image.fill(recipe.has_background ? recipe.background
                                    : (opaque ? QColor(Qt::white) : QColor(Qt::transparent)));
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, QRectF(0, 0, width, height));
+  renderer.render(&painter, QRectF(0, 0, width * scale, height * scale));
   return image;
 }
+
+// The pictures the main window draws, besides her frames: what a high-density screen shows
+// at twice the size.
+bool IsMainWindowChrome(const QString& file) {
+  static const QRegularExpression chrome("^(waku(T|L|D|R1)|bar[0-9]?_[0-9]|tokei)\\.bmp$");
+  return chrome.match(file).hasMatch();
+}
+
+QString DoubleSizeName(const QString& file) {
+  return file.left(file.lastIndexOf('.')) + "@2x.png";
+}
+
 
 void AppendLe(QByteArray& out, quint32 value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xff));
@@ -276,6 +305,22 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
     Fail("cannot write " + path);
   }
+}
+
+// The program's icon as the desktop's icon theme looks it up.
+void WriteIconTheme(const QString& folder, const Recipe& recipe, Parts& parts) {
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const QString dir = QString("%1/hicolor/%2x%2/apps").arg(folder).arg(size);
+    if (!QDir().mkpath(dir)) Fail("cannot make " + dir);
+    const QImage image = Render(recipe, size, size, parts, false, "tocotte.png");
+    if (!image.save(dir + "/tocotte.png", "PNG")) Fail("cannot write " + dir + "/tocotte.png");
+  }
+  const QString dir = folder + "/hicolor/scalable/apps";
+  if (!QDir().mkpath(dir)) Fail("cannot make " + dir);
+  // The same layers as the pictures, as a file of its own at the largest picture's size.
+  const QByteArray svg = ComposeSvg(recipe, 256, 256, parts, 256);
+  if (!QSvgRenderer(svg).isValid()) Fail("the layers of tocotte.png do not make valid SVG");
+  WriteFile(dir + "/tocotte.svg", svg);
 }
 
 // chime.txt: "rate N", "length SECONDS", and "tone FREQ START AMPLITUDE DECAY" lines; each
@@ -388,12 +433,23 @@ void WriteContactSheet(const QString& path, const std::map<QString, QImage>& mad
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 4 && argc != 5) {
-    Fail("usage: make_art <art folder> <output folder> <contact sheet.png> [only]");
+  QStringList args;
+  QString icon_folder;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (arg == "--icons" && i + 1 < argc) {
+      icon_folder = QString::fromLocal8Bit(argv[++i]);
+    } else {
+      args << arg;
+    }
   }
-  const QRegularExpression only(argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString(".*"));
-  const QString art = QString::fromLocal8Bit(argv[1]);
-  const QString out = QString::fromLocal8Bit(argv[2]);
+  if (args.size() != 3 && args.size() != 4) {
+    Fail("usage: make_art <art folder> <output folder> <contact sheet.png> [only] "
+         "[--icons <folder>]");
+  }
+  const QRegularExpression only(args.size() == 4 ? args[3] : QString(".*"));
+  const QString art = args[0];
+  const QString out = args[1];
   QString recipe_text;
   const QDir recipe_folder(art + "/recipes");
   for (const QString& name : recipe_folder.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
@@ -402,6 +458,7 @@ int main(int argc, char** argv) {
   const Recipes recipes(recipe_text);
   Parts parts(art + "/parts");
   std::map<QString, QImage> made;
+  std::set<QString> made_double;
 
   auto make = [&](const QString& file, AssetFormat format, int width, int height) {
     if (made.count(file) || !only.match(file).hasMatch()) return;
@@ -426,18 +483,32 @@ int main(int argc, char** argv) {
       Fail("cannot write " + out + "/" + file);
     }
     made[file] = image;
+    if (file == "tocotte.png" && !icon_folder.isEmpty()) WriteIconTheme(icon_folder, *recipe, parts);
+  };
+  // Opaque like the pictures they stand for, so the window draws them without blending.
+  auto make_double = [&](const QString& file, int width, int height) {
+    if (!only.match(file).hasMatch()) return;
+    const QString name = DoubleSizeName(file);
+    if (!made_double.insert(name).second) return;
+    const Recipe* recipe = recipes.Find(file);
+    if (!recipe) Fail("no recipe for " + file);
+    const QImage image =
+        Render(*recipe, width, height, parts, true, file, 2).convertToFormat(QImage::Format_RGB32);
+    if (!image.save(out + "/" + name, "PNG")) Fail("cannot write " + out + "/" + name);
   };
 
   for (const auto& set : tocotte::kFrameSets) {
     for (std::string_view name : set.files) {
-      make(QString::fromUtf8(name.data(), name.size()), AssetFormat::kBmp, tocotte::kFrameWidth,
-           tocotte::kFrameHeight);
+      const QString file = QString::fromUtf8(name.data(), name.size());
+      make(file, AssetFormat::kBmp, tocotte::kFrameWidth, tocotte::kFrameHeight);
+      make_double(file, tocotte::kFrameWidth, tocotte::kFrameHeight);
     }
   }
   for (const auto& asset : tocotte::kShippedAssets) {
-    make(QString::fromUtf8(asset.file.data(), asset.file.size()), asset.format, asset.width,
-         asset.height);
+    const QString file = QString::fromUtf8(asset.file.data(), asset.file.size());
+    make(file, asset.format, asset.width, asset.height);
+    if (IsMainWindowChrome(file)) make_double(file, asset.width, asset.height);
   }
-  WriteContactSheet(QString::fromLocal8Bit(argv[3]), made);
+  WriteContactSheet(args[2], made);
   return 0;
 }

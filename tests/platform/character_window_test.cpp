@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -146,6 +147,34 @@ TEST_F(CharacterWindowTest, AWindowShownAgainShowsWhatChangedWhileItWasHidden) {
   ShowAndWait();
   EXPECT_EQ(OnScreen(kInPicture), QColor(90, 10, 150));
   EXPECT_TRUE(SecondHandIn(kUpperClock));
+}
+
+// Her border frame moves the window by hand where the window system does not take the move
+// over; a drag that starts on her picture is hers, and moves nothing.
+TEST_F(CharacterWindowTest, DraggingHerBorderMovesTheWindow) {
+  window_.move(300, 200);
+  QCoreApplication::processEvents();
+  const QPoint start = window_.pos();
+  const auto drag = [&](QPoint from) {
+    const QPoint global = window_.mapToGlobal(from);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(from), QPointF(global), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(40, 25)),
+                     QPointF(global + QPoint(40, 25)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&window_, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(from + QPoint(40, 25)),
+                        QPointF(global + QPoint(40, 25)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&window_, &release);
+    QCoreApplication::processEvents();
+  };
+  drag(QPoint(100, 190));  // the border below her picture
+  EXPECT_EQ(window_.pos(), start + QPoint(40, 25));
+  const QPoint moved = window_.pos();
+  drag(kInPicture);
+  EXPECT_EQ(window_.pos(), moved);
 }
 
 }  // namespace
