@@ -1,7 +1,9 @@
 // Wires the Qt platform to the program and runs the event loop.
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QStyleHints>
 #include <QTimer>
@@ -10,10 +12,16 @@
 #include <cstdio>
 #include <memory>
 
+#include "character/toolbar.h"
+#include "core/chat_monitor.h"
 #include "program/life_cycle.h"
 #include "program/wiring.h"
+#include "platform/command_line.h"
 #include "platform/desktop_shell.h"
+#include "platform/display_choice.h"
 #include "platform/http_client_curl.h"
+#include "platform/japanese_dialogs.h"
+#include "platform/library_notices.h"
 #include "platform/lazy_sound_players.h"
 #include "platform/qt_environment.h"
 #include "platform/qt_images.h"
@@ -24,9 +32,82 @@
 #include "platform/splash_window.h"
 #include "platform/system_clock.h"
 #include "platform/timer_driver.h"
+#include "core/program_version.h"
 #include "platform/views.h"
 
+namespace {
+
+// The applications menu and the desktop's window matching know her by this name.
+constexpr char kDesktopId[] = "org.tocotte.Tocotte";
+
+tocotte::FolderLayout FindFolders(const tocotte::CommandLine& command_line) {
+  tocotte::FolderLayout folders = tocotte::ResolveFolders(
+      QCoreApplication::applicationDirPath().toStdString(),
+      qEnvironmentVariable("XDG_DATA_HOME").toStdString(), qEnvironmentVariable("HOME").toStdString());
+  if (!command_line.data_dir.isEmpty()) {
+    folders.program_folder = command_line.data_dir.toStdString();
+    folders.portable = false;
+    folders.chosen = true;
+  }
+  // A relative XDG_CONFIG_HOME is invalid and ignored, as for the data folder.
+  QString config_home = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (config_home.isEmpty() || QDir::isRelativePath(config_home)) {
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty()) config_home = QDir(home).filePath(QStringLiteral(".config"));
+  }
+  if (!config_home.isEmpty() && QDir::isAbsolutePath(config_home)) {
+    folders.autostart_file =
+        QDir(config_home).filePath(QStringLiteral("autostart/tocotte.desktop")).toStdString();
+  }
+  folders.executable = QCoreApplication::applicationFilePath().toStdString();
+  return folders;
+}
+
+// Said once, where the user looks: a message box on a real screen, and the terminal.
+void TellMissingData(const tocotte::FolderLayout& folders) {
+  const QString where = QString::fromStdString(folders.data_folder.string());
+  std::fprintf(stderr,
+               "tocotte: her data (defaults/ and assets/) was not found in %s; reinstall the "
+               "program or copy its data folder there.\n",
+               where.toLocal8Bit().constData());
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
+  QMessageBox::critical(
+      nullptr, QStringLiteral("とこっと・ぺみるちゃん"),
+      QStringLiteral("とこっと・ぺみるちゃんのデータが見つからないため、起動できません。\n\n"
+                     "探した場所: %1\n\n"
+                     "インストールし直すか、データのフォルダ（defaults と assets）をこの場所に"
+                     "置いてください。")
+          .arg(where));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const tocotte::CommandLine command_line = tocotte::ParseCommandLine(arguments);
+  switch (command_line.action) {
+    case tocotte::CommandLine::Action::kHelp:
+    case tocotte::CommandLine::Action::kVersion:
+      std::fputs(command_line.text.toLocal8Bit().constData(), stdout);
+      return 0;
+    case tocotte::CommandLine::Action::kError:
+      std::fputs(command_line.text.toLocal8Bit().constData(), stderr);
+      return tocotte::kExitBadOption;
+    case tocotte::CommandLine::Action::kRun:
+      break;
+  }
+  const bool platform_named = tocotte::NamesPlatform(arguments);
+  tocotte::UsePlatform(
+      tocotte::PlatformToUse(tocotte::DisplayEnvironment::FromProcess(platform_named)));
+  const QString no_display =
+      tocotte::NoDisplayMessage(tocotte::DisplayEnvironment::FromProcess(platform_named));
+  if (!no_display.isEmpty()) {
+    std::fputs(no_display.toLocal8Bit().constData(), stderr);
+    return 1;
+  }
+
   // Her frames (about 100 KB each) are read and released with her gestures all day. Given pages
   // of their own, a released frame's memory goes back to the system at once instead of
   // staying with the heap.
@@ -39,22 +120,32 @@ int main(int argc, char** argv) {
   // One Japanese font for the windows and her lines, so only one font file is mapped.
   app.setFont(QFont(QStringLiteral("IPAPGothic"), 9));
   app.setApplicationName("tocotte");
+  app.setApplicationVersion(QString::fromLatin1(tocotte::kProgramVersion));
+  app.setDesktopFileName(QString::fromLatin1(kDesktopId));
+  tocotte::LoadQtJapanese();
   // The program ends through its own exit paths, which save first; closing the chat window
   // (the only ordinary window) must not end it.
   app.setQuitOnLastWindowClosed(false);
 
-  const tocotte::FolderLayout folders = tocotte::ResolveFolders(
-      QCoreApplication::applicationDirPath().toStdString(),
-      qEnvironmentVariable("XDG_DATA_HOME").toStdString(), qEnvironmentVariable("HOME").toStdString());
+  const tocotte::FolderLayout folders = FindFolders(command_line);
+  if (!tocotte::ShippedDataPresent(folders)) {
+    TellMissingData(folders);
+    return 1;
+  }
   std::string error;
   if (!tocotte::SeedProgramFolder(folders, &error)) {
     std::fprintf(stderr, "tocotte: %s\n", error.c_str());
     return 1;
   }
 
-  // A second copy ends at once and silently.
+  // A second copy brings the running one's windows forward and ends.
   tocotte::SingleInstance instance(QString::fromStdString(folders.program_folder.string()));
-  if (instance.outcome() == tocotte::SingleInstance::Outcome::kAnotherCopy) return 0;
+  if (instance.outcome() == tocotte::SingleInstance::Outcome::kAnotherCopy) {
+    if (instance.AskRunningCopyToShow()) return 0;
+    std::fprintf(stderr, "tocotte: she already runs on %s but does not answer\n",
+                 folders.program_folder.c_str());
+    return 1;
+  }
 
   // The program's own icon, for the tray and the chat window.
   app.setWindowIcon(QIcon(QPixmap::fromImage(tocotte::ReadImage(
@@ -78,6 +169,11 @@ int main(int argc, char** argv) {
   tocotte::Views views(program, ui, images);
   tocotte::TimerDriver driver(program.timers, clock, [&views] { views.Sync(); });
   views.on_event_handled = [&driver] { driver.Rearm(); };
+  // A library a feature needs that this system does not have is said once, in the chat monitor.
+  tocotte::LibraryNotices library_notices([&program, &views](const std::string& text) {
+    tocotte::AddMonitorLine(program, "■information:" + text);
+    views.Sync();
+  });
 
   tocotte::SplashWindow splash(
       QString::fromStdString(tocotte::FindAsset(folders, "Start.bmp").string()));
@@ -96,6 +192,14 @@ int main(int argc, char** argv) {
     views.Sync();
     driver.Rearm();
     splash.close();
+    if (instance.outcome() == tocotte::SingleInstance::Outcome::kFirst) {
+      instance.ListenForLaterCopies([&] {
+        if (program.ending) return;
+        tocotte::OnStartedAgain(program);
+        views.Sync();
+        driver.Rearm();
+      });
+    }
   });
   return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "core/chat_log.h"
 #include "core/file_problems.h"
 #include "core/program.h"
+#include "core/program_version.h"
 #include "core/record_format.h"
 #include "core/shell_error_text.h"
 #include "speech/speech.h"
@@ -143,7 +144,10 @@ void OnVersion(Program& program) {
   Dousa(program);
   if (program.talk.DousaFrag != 1) return;
   StartExpression(program, SpeakOrSmile(program));
-  SayLine(program, WithUserName(program.tocotte, "本ソフトはとこっと・ぺみるちゃんＶｅｒ1.1です　よろしくね  ", "！"));
+  const std::string version =
+      std::to_string(kProgramVersionMajor) + "." + std::to_string(kProgramVersionMinor);
+  SayLine(program, WithUserName(program.tocotte,
+                                "本ソフトはとこっと・ぺみるちゃんＶｅｒ" + version + "です　よろしくね  ", "！"));
   program.tocotte.Popupnosyurui = 0;
   LogTurnOf(program, "mVersion");
 }

@@ -306,6 +306,14 @@ void OnTrayIconClicked(Program& program, TrayClick click) {
   if (click == TrayClick::kLeft) TrayModeLeave(program);
 }
 
+void OnStartedAgain(Program& program) {
+  Ui& ui = program.ports.ui;
+  // Out of the tray only when she is in it: leaving it also clears her line.
+  if (program.main.TaskTrayFrag == 1 || !ui.IsWindowVisible(kMainWindow)) TrayModeLeave(program);
+  ui.BringToFront(kMainWindow);
+  if (ui.IsWindowVisible(kChatWindow)) ui.BringToFront(kChatWindow);
+}
+
 void TrayModeLeave(Program& program) {
   Ui& ui = program.ports.ui;
   const PixelRect where = ui.WindowRect(kMainWindow);

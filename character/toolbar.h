@@ -28,5 +28,8 @@ void TrayModeEnter(Program& program);
 void TrayModeLeave(Program& program);
 // A click on the tray icon: the left button brings her back.
 void OnTrayIconClicked(Program& program, TrayClick click);
+// The user started her again while she runs: her windows come back as a left click on the
+// tray icon brings them, and come to the front.
+void OnStartedAgain(Program& program);
 
 }  // namespace tocotte

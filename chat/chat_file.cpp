@@ -54,8 +54,10 @@ void WriteChatFile(Program& program) {
   if (state == WindowShowState::kNormal) {
     if (ui.IsWindowVisible(kChatWindow)) {
       const PixelRect rect = ui.WindowRect(kChatWindow);
-      file.top = rect.top * kTwipsPerPixel;
-      file.left = rect.left * kTwipsPerPixel;
+      if (ui.KnowsWindowPositions()) {
+        file.top = rect.top * kTwipsPerPixel;
+        file.left = rect.left * kTwipsPerPixel;
+      }
       file.height = rect.height * kTwipsPerPixel;
       file.width = rect.width * kTwipsPerPixel;
     }

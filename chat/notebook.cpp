@@ -12,6 +12,7 @@
 #include "core/file_problems.h"
 #include "core/program.h"
 #include "core/record_format.h"
+#include "core/utf8_text.h"
 #include "speech/expression.h"
 #include "speech/reactions.h"
 #include "speech/voice.h"
@@ -69,43 +70,6 @@ bool IsWordCharacter(char32_t c) {
   if (c >= U'ァ' && c <= U'ン') return true;
   if (c == kLongVowel || c == kMiddleDot) return true;
   return c < 0x10000 && KanjiRowCharacters()[c];
-}
-
-// The next character of UTF-8 text from pos; a malformed sequence is one byte of U+FFFD.
-char32_t NextCharacter(std::string_view text, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos);
-  int length = 0;
-  char32_t c = 0;
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    c = lead & 0x07;
-  } else {
-    ++pos;
-    return 0xFFFD;
-  }
-  if (pos + length > text.size()) {
-    ++pos;
-    return 0xFFFD;
-  }
-  for (int i = 1; i < length; ++i) {
-    if ((byte(pos + i) & 0xC0) != 0x80) {
-      ++pos;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (byte(pos + i) & 0x3F);
-  }
-  pos += length;
-  return c;
 }
 
 // --- The notebook file ---

@@ -33,7 +33,22 @@ void MenuBook::SetChecked(std::string_view item, bool checked) {
   if (found != items_.end()) found->second.checked = checked;
 }
 
-std::vector<MenuEntry> MenuBook::Entries(std::string_view menu) const {
+bool MenuBook::Enabled(std::string_view item) const {
+  auto found = items_.find(item);
+  return found == items_.end() || found->second.enabled;
+}
+
+void MenuBook::SetEnabled(std::string_view item, bool enabled) {
+  auto found = items_.find(item);
+  if (found != items_.end()) found->second.enabled = enabled;
+}
+
+void MenuBook::OnShowing(std::string menu, std::function<void()> refresh) {
+  refreshes_[std::move(menu)] = std::move(refresh);
+}
+
+std::vector<MenuEntry> MenuBook::Entries(std::string_view menu) {
+  if (auto refresh = refreshes_.find(menu); refresh != refreshes_.end()) refresh->second();
   std::vector<MenuEntry> entries;
   auto found = menus_.find(menu);
   if (found == menus_.end()) return entries;
@@ -45,6 +60,7 @@ std::vector<MenuEntry> MenuBook::Entries(std::string_view menu) const {
     } else {
       entry.caption = Caption(name);
       entry.checked = Checked(name);
+      entry.enabled = Enabled(name);
       if (HasMenu(name)) entry.children = Entries(name);
     }
     entries.push_back(std::move(entry));

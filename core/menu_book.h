@@ -4,6 +4,7 @@
 // caption calendar and the dictionary phrases rewrite them), so menus are built from here
 // each time one pops up.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,17 +27,25 @@ class MenuBook {
   void SetCaption(std::string_view item, std::string caption);
   bool Checked(std::string_view item) const;
   void SetChecked(std::string_view item, bool checked);
+  bool Enabled(std::string_view item) const;
+  void SetEnabled(std::string_view item, bool enabled);
+  // Runs each time the menu's entries are taken, so that a tick or an enabled state can follow
+  // something that changes outside the program (a file the user deletes by hand).
+  void OnShowing(std::string menu, std::function<void()> refresh);
 
-  // The entries of a menu as the user-interface port shows them.
-  std::vector<MenuEntry> Entries(std::string_view menu) const;
+  // The entries of a menu as the user-interface port shows them; the menu's refresh (and its
+  // submenus') runs first.
+  std::vector<MenuEntry> Entries(std::string_view menu);
 
  private:
   struct Item {
     std::string caption;
     bool checked = false;
+    bool enabled = true;
   };
   std::map<std::string, Item, std::less<>> items_;
   std::map<std::string, std::vector<std::string>, std::less<>> menus_;
+  std::map<std::string, std::function<void()>, std::less<>> refreshes_;
 };
 
 }  // namespace tocotte

@@ -87,6 +87,12 @@ bool SeedProgramFolder(const FolderLayout& layout, std::string* error) {
   return ok;
 }
 
+bool ShippedDataPresent(const FolderLayout& layout) {
+  std::error_code ec;
+  return fs::is_directory(layout.data_folder / "defaults", ec) &&
+         fs::is_directory(layout.data_folder / "assets", ec);
+}
+
 std::string ProgramFolderText(const FolderLayout& layout) {
   std::string text = layout.program_folder.string();
   if (text.empty() || text.back() != fs::path::preferred_separator) {

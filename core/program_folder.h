@@ -23,6 +23,11 @@ struct FolderLayout {
   std::filesystem::path program_folder;
   std::filesystem::path data_folder;  // the installed data folder; may not exist
   bool portable = false;
+  bool chosen = false;  // named on the command line (--data-dir)
+  // The session's autostart entry for her ($XDG_CONFIG_HOME/autostart/tocotte.desktop) and
+  // the running program, which that entry starts; empty when unknown.
+  std::filesystem::path autostart_file;
+  std::filesystem::path executable;
 };
 
 // xdg_data_home and home are the environment's values ("" when unset).
@@ -34,6 +39,10 @@ FolderLayout ResolveFolders(const std::filesystem::path& executable_folder,
 // interrupted earlier copy); never overwrites a file of the user's otherwise. Each copy is
 // written whole or not at all. False when the folder cannot be made or a copy fails.
 bool SeedProgramFolder(const FolderLayout& layout, std::string* error = nullptr);
+
+// False when the installed data folder lacks the shipped defaults or assets: a program
+// copied without its data, or a broken install.
+bool ShippedDataPresent(const FolderLayout& layout);
 
 // The program folder with a trailing separator.
 std::string ProgramFolderText(const FolderLayout& layout);

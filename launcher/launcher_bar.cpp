@@ -126,7 +126,7 @@ void PlaceLauncher(Program& program) {
 void RememberLauncherPlace(Program& program) {
   LauncherState& l = program.launcher;
   Ui& ui = program.ports.ui;
-  if (!ui.IsWindowVisible(kLauncherWindow)) return;
+  if (!ui.IsWindowVisible(kLauncherWindow) || !ui.KnowsWindowPositions()) return;
   if (ui.ShowState(kLauncherWindow) != WindowShowState::kNormal) return;
   const PixelRect frame = ui.WindowRect(kLauncherWindow);
   if (frame.width <= 0 || frame.height <= 0) return;  // never framed: no place to tell

@@ -72,7 +72,8 @@ struct CurlLibrary {
 // libcurl, loaded and set up at the first transfer; null when it cannot be loaded.
 const CurlLibrary* Curl() {
   static const CurlLibrary* const library = []() -> const CurlLibrary* {
-    static const SharedLibrary shared("libcurl.so.4");
+    // Debian ships libcurl built on OpenSSL and on GnuTLS under two names; either will do.
+    static const SharedLibrary shared({"libcurl.so.4", "libcurl-gnutls.so.4"}, "ウェブページの取得");
     static CurlLibrary functions;
     const bool all = shared.Resolve("curl_global_init", functions.global_init) &&
                      shared.Resolve("curl_easy_init", functions.easy_init) &&

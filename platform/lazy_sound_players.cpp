@@ -48,6 +48,14 @@ void LazySoundPlayers::Command(PlayerId player, SoundCommand command) {
   players_->Command(player, command);
 }
 
+namespace {
+
+void TellSoundsOff(const char* text) {
+  if (const LibraryNotice notice = CurrentLibraryNotice()) notice(text);
+}
+
+}  // namespace
+
 std::unique_ptr<SoundPlayers> LoadSoundModule(const std::string& program_folder) {
   // Beside the program in a build, under the library folder when installed.
   for (const std::string& path : {program_folder + "/tocotte_sound.so",
@@ -58,13 +66,15 @@ std::unique_ptr<SoundPlayers> LoadSoundModule(const std::string& program_folder)
     const SharedLibrary module(path.c_str());
     decltype(&tocotte_make_sound_players) make = nullptr;
     if (module.Loaded() && module.Resolve("tocotte_make_sound_players", make)) {
-      return std::unique_ptr<SoundPlayers>(make());
+      return std::unique_ptr<SoundPlayers>(make(CurrentLibraryNotice()));
     }
     std::fprintf(stderr, "tocotte: the sound module %s cannot be opened; sounds are off\n",
                  path.c_str());
+    TellSoundsOff(("音のモジュール（" + path + "）を開けないため、音は鳴りません・・・").c_str());
     return nullptr;
   }
   std::fprintf(stderr, "tocotte: no sound module found; sounds are off\n");
+  TellSoundsOff("音のモジュール（tocotte_sound.so）が見つからないため、音は鳴りません・・・");
   return nullptr;
 }
 

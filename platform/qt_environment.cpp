@@ -19,14 +19,21 @@ QStringList& AddedByThisProgram() {
   return added;
 }
 
+void SetForThisProgram(const char* name, const QByteArray& value) {
+  qputenv(name, value);
+  AddedByThisProgram().append(QString::fromLatin1(name));
+}
+
 }  // namespace
 
 void TuneQtForThisProgram() {
   for (const Setting& setting : kSettings) {
-    if (!qEnvironmentVariableIsEmpty(setting.name)) continue;
-    qputenv(setting.name, setting.value);
-    AddedByThisProgram().append(QString::fromLatin1(setting.name));
+    if (qEnvironmentVariableIsEmpty(setting.name)) SetForThisProgram(setting.name, setting.value);
   }
+}
+
+void UsePlatform(const QString& platform) {
+  if (!platform.isEmpty()) SetForThisProgram("QT_QPA_PLATFORM", platform.toLatin1());
 }
 
 QProcessEnvironment EnvironmentForOtherPrograms() {

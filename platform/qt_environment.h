@@ -14,6 +14,8 @@ namespace tocotte {
 
 // Before the QApplication is made.
 void TuneQtForThisProgram();
+// Asks Qt for that windowing platform (empty: no change); before the QApplication is made.
+void UsePlatform(const QString& platform);
 
 // The environment for a program started from this one.
 QProcessEnvironment EnvironmentForOtherPrograms();

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -23,10 +24,16 @@ bool HasDecorations(const QWidget* widget) {
   return added.width() > 0 || added.height() > 0;
 }
 
-// The tray needs some picture even when the program has not set its own icon yet.
+// How often she looks for a tray that was not there: a panel usually starts within seconds
+// of the session, and a wake a minute costs nothing worth measuring.
+constexpr int kTrayRecheckMs = 60 * 1000;
+
+// The installed theme icon where there is one (a tray drawn by the panel asks for it by
+// name), the program's own picture otherwise. The tray needs some picture even when the
+// program has not set its own icon yet.
 QIcon ProgramIcon() {
   QIcon icon = QApplication::windowIcon();
-  if (!icon.isNull()) return icon;
+  if (!icon.isNull()) return QIcon::fromTheme(QStringLiteral("tocotte"), icon);
   QPixmap pixmap(32, 32);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -250,12 +257,32 @@ void QtUi::ShowTrayIcon(const std::string& tip) {
                      });
   }
   tray_->setToolTip(QString::fromStdString(tip));
-  tray_->show();
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    tray_watch_.reset();
+    tray_->show();
+    return;
+  }
+  if (tray_watch_) return;
+  tray_watch_ = std::make_unique<QTimer>();
+  tray_watch_->setTimerType(Qt::VeryCoarseTimer);
+  tray_watch_->setInterval(kTrayRecheckMs);
+  QObject::connect(tray_watch_.get(), &QTimer::timeout, tray_.get(), [this] {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+    tray_->show();
+    tray_watch_.release()->deleteLater();  // this is the timer's own report
+  });
+  tray_watch_->start();
 }
 
 // Hidden rather than destroyed: this is often called from the icon's own click report.
 void QtUi::RemoveTrayIcon() {
+  if (tray_watch_) tray_watch_.release()->deleteLater();
   if (tray_) tray_->hide();
+}
+
+// A native Wayland window is placed by the compositor, which never tells where.
+bool QtUi::KnowsWindowPositions() const {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 int QtUi::SetTopMost(const std::string& window, bool on_top) {

@@ -16,6 +16,7 @@
 
 class QMenu;
 class QSystemTrayIcon;
+class QTimer;
 
 namespace tocotte {
 
@@ -44,6 +45,7 @@ class QtUi : public Ui {
   void Quit() override;
   std::optional<FontChoice> ChooseFont(const FontChoice& current) override;
   bool TrayAvailable() const override;
+  bool KnowsWindowPositions() const override;
   void ShowTrayIcon(const std::string& tip) override;
   void RemoveTrayIcon() override;
   int SetTopMost(const std::string& window, bool on_top) override;
@@ -70,6 +72,9 @@ class QtUi : public Ui {
   std::map<std::string, std::function<QWidget*()>> makers_;
   QPointer<QMenu> menu_;
   std::unique_ptr<QSystemTrayIcon> tray_;
+  // While the icon is wanted but no tray exists (a panel that starts after her), a slow
+  // timer looks for one again; it stops as soon as the icon is shown.
+  std::unique_ptr<QTimer> tray_watch_;
 };
 
 }  // namespace tocotte

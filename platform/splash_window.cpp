@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "core/ports/ui.h"
+#include "core/program_version.h"
 #include "platform/read_image.h"
 
 namespace tocotte {
@@ -32,8 +33,18 @@ void SplashWindow::ShowCentred() {
 
 void SplashWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const QString version_text = QStringLiteral("Version %1").arg(QLatin1String(kProgramVersion));
   if (!picture_.isNull()) {
     painter.drawImage(rect(), picture_);
+    // The build's version in the corner, for the user who asks her which one she is.
+    QFont small = font();
+    small.setPointSize(7);
+    painter.setFont(small);
+    const QRect corner = rect().adjusted(0, 0, -5, -3);
+    painter.setPen(QColor(255, 255, 255, 200));
+    painter.drawText(corner.translated(1, 1), Qt::AlignRight | Qt::AlignBottom, version_text);
+    painter.setPen(QColor(120, 60, 90));
+    painter.drawText(corner, Qt::AlignRight | Qt::AlignBottom, version_text);
     return;
   }
   painter.fillRect(rect(), QColor(255, 236, 242));
@@ -48,7 +59,7 @@ void SplashWindow::paintEvent(QPaintEvent*) {
   QFont version = font();
   version.setPointSize(9);
   painter.setFont(version);
-  painter.drawText(rect().adjusted(0, 60, 0, 0), Qt::AlignCenter, QStringLiteral("Ver1.1"));
+  painter.drawText(rect().adjusted(0, 60, 0, 0), Qt::AlignCenter, version_text);
 }
 
 void SplashWindow::mousePressEvent(QMouseEvent*) { close(); }

@@ -74,6 +74,8 @@ void StartBackgroundTimers(Program& program) {
 }
 
 void RememberWindowPosition(Program& program) {
+  // Where her window's place cannot be known, the saved one stays as it was.
+  if (!program.ports.ui.KnowsWindowPositions()) return;
   const PixelRect rect = program.ports.ui.WindowRect(kMainWindow);
   program.tocotte.GamenLeft = Clamp16(static_cast<long long>(rect.left) * kTwipsPerPixel);
   program.tocotte.GamenHeight = Clamp16(static_cast<long long>(rect.top) * kTwipsPerPixel);
@@ -330,7 +332,8 @@ void LoadMainWindow(Program& program) {
   program.main.CaptionMode = 0;
   CaptionCalendar(program, 0);
 
-  if (program.ports.ui.TrayAvailable()) program.ports.ui.ShowTrayIcon(kTrayTip);
+  // Also where no tray is there yet: a panel that starts after her gets the icon.
+  program.ports.ui.ShowTrayIcon(kTrayTip);
 
   SetStartValues(program);
   const int greeting_hour = program.ports.clock.Now().hour;

@@ -7,6 +7,7 @@
 #include "core/chat_log.h"
 #include "core/program.h"
 #include "core/window_placement.h"
+#include "program/autostart.h"
 #include "program/settings_lines.h"
 #include "core/user_settings.h"
 #include "speech/speech.h"
@@ -112,6 +113,46 @@ void RunSettingsItem(Program& program, const SettingsItem& item) {
   if (item.effect) item.effect(program);
   program.tocotte.Popupnosyurui = 0;
   program.chat_monitor.PendingUtterance = program.menus.Caption(item.name);
+  LogTurn(program);
+}
+
+constexpr char kAutostartItem[] = "mAutostart";
+
+const Utterance kAutostartSet = {
+    {"ログインしたら、わたしも一緒に起動するように設定しました　", true, "、これからも毎日よろしくね！"},
+    Expression::kNikottosuru, Voice::kHai};
+const Utterance kAutostartCleared = {
+    Plain("ログインしても、わたしは自動では起動しないように設定しました"), Expression::kSyaberi1,
+    Voice::kUn};
+
+// The tick shows whether the session will start her, which the user can change behind her
+// back by deleting the file, so it is looked at again each time the menu opens.
+void RefreshAutostartItem(Program& program) {
+  program.menus.SetEnabled(kAutostartItem, AutostartKnown(program.folders));
+  program.menus.SetChecked(kAutostartItem, AutostartOn(program.folders));
+}
+
+void OnAutostartItem(Program& program) {
+  program.tocotte.KaiwaCount = 5;
+  program.tocotte.KaiwaOffCount = 8;
+  Dousa(program);
+  if (program.talk.DousaFrag != 1) return;
+  // What the file is now decides, not the tick drawn when the menu opened.
+  const bool was_on = AutostartOn(program.folders);
+  std::string problem;
+  const bool done = was_on ? RemoveAutostartEntry(program.folders, &problem)
+                           : WriteAutostartEntry(program.folders, &problem);
+  RefreshAutostartItem(program);
+  if (done) {
+    Say(program, was_on ? kAutostartCleared : kAutostartSet);
+  } else {
+    StartExpression(program, Expression::kUreiwo);
+    SayLine(program, std::string(was_on ? "ごめんなさい・・・自動起動の設定ファイルを消せませんでした（"
+                                        : "ごめんなさい・・・自動起動の設定ファイルを書き込めませんでした（") +
+                         problem + "）");
+  }
+  program.tocotte.Popupnosyurui = 0;
+  program.chat_monitor.PendingUtterance = program.menus.Caption(kAutostartItem);
   LogTurn(program);
 }
 
@@ -235,11 +276,16 @@ void InstallSettingsConversation(Program& program) {
 
   std::vector<std::string> settings_menu;
   for (const SettingsItem& item : kSettingsItems) {
+    if (std::string_view(item.name) == "mSetteisinai") settings_menu.emplace_back(kAutostartItem);
     menus.AddItem(item.name, item.caption);
     settings_menu.emplace_back(item.name);
     program.AddMenuHandler(item.name, [&program, &item] { RunSettingsItem(program, item); });
   }
+  menus.AddItem(kAutostartItem, "ログイン時に起動する");
+  program.AddMenuHandler(kAutostartItem, [&program] { OnAutostartItem(program); });
   menus.DefineMenu("mSettei", settings_menu);
+  menus.OnShowing("mSettei", [&program] { RefreshAutostartItem(program); });
+  RefreshAutostartItem(program);
   program.follow_up_menus[57] = "mSettei";
 
   std::vector<std::string> honorific_menu;

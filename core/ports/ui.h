@@ -77,6 +77,9 @@ class Ui {
 
   // The window's frame in screen pixels; an unknown or never-shown window gives {0,0,0,0}.
   virtual PixelRect WindowRect(const std::string& window) const = 0;
+  // False where windows cannot learn where they are (a native Wayland session): the left and
+  // top of WindowRect are then meaningless and must not be kept.
+  virtual bool KnowsWindowPositions() const = 0;
   // Moves and sizes the window's frame and sets its state; shown or hidden, it stays so.
   virtual void PlaceWindow(const std::string& window, const PixelRect& frame,
                            WindowShowState state) = 0;
@@ -88,6 +91,7 @@ class Ui {
 
   // Many Linux desktops have no tray: the program asks before hiding into one.
   virtual bool TrayAvailable() const = 0;
+  // Shows her icon in the tray; where there is no tray yet, as soon as a panel brings one.
   virtual void ShowTrayIcon(const std::string& tip) = 0;
   virtual void RemoveTrayIcon() = 0;
 

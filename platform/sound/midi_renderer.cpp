@@ -55,7 +55,10 @@ struct FluidSynthLibrary {
 
 const FluidSynthLibrary* FluidSynth() {
   static const FluidSynthLibrary* const library = []() -> const FluidSynthLibrary* {
-    static const SharedLibrary shared("libfluidsynth.so.3");
+    // FluidSynth 2.2 and later (Debian 12 and 13) is .so.3; 2.1 (Debian 11) is .so.2, with the
+    // same calls as far as this renderer goes.
+    static const SharedLibrary shared({"libfluidsynth.so.3", "libfluidsynth.so.2"},
+                                      "テーマ曲（MIDI）の演奏");
     static FluidSynthLibrary functions;
     const bool all =
         shared.Resolve("fluid_set_log_function", functions.fluid_set_log_function) &&

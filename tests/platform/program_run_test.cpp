@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -15,14 +16,38 @@
 
 namespace {
 
-QProcess* StartProgram(const QString& data_home, QObject* owner) {
+QProcess* StartProgram(const QString& data_home, QObject* owner, const QStringList& arguments = {},
+                       const QString& binary = TOCOTTE_BINARY) {
   auto* process = new QProcess(owner);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("XDG_DATA_HOME", data_home);
   process->setProcessEnvironment(env);
-  process->start(TOCOTTE_BINARY, {});
+  process->start(binary, arguments);
   return process;
+}
+
+struct Finished {
+  int exit_code = -1;
+  QString out, err;
+};
+
+// Runs the program to its end, without any display.
+Finished RunWithoutDisplay(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  QTemporaryDir data_home;
+  env.insert("XDG_DATA_HOME", data_home.path());
+  process.setProcessEnvironment(env);
+  process.start(TOCOTTE_BINARY, arguments);
+  if (!process.waitForFinished(15000)) {
+    process.kill();
+    process.waitForFinished();
+  }
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromLocal8Bit(process.readAllStandardOutput()),
+          QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 ino_t InodeOf(const QString& path) {
@@ -91,6 +116,74 @@ TEST(ProgramRun, SeedsItsFolderRefusesASecondCopyAndEndsOnSigterm) {
   EXPECT_FALSE(third->waitForFinished(1500));
   third->terminate();
   EXPECT_TRUE(third->waitForFinished(15000));
+}
+
+TEST(ProgramRun, OptionsPrintAndEndWithoutADisplay) {
+  const Finished help = RunWithoutDisplay({"--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_TRUE(help.out.contains("--data-dir")) << help.out.toStdString();
+  const Finished version = RunWithoutDisplay({"--version"});
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, "tocotte 1.1.0\n");
+  const Finished unknown = RunWithoutDisplay({"--frob"});
+  EXPECT_EQ(unknown.exit_code, 2);
+  EXPECT_TRUE(unknown.err.contains("frob")) << unknown.err.toStdString();
+  // Without any display she says so instead of Qt's abort.
+  const Finished plain = RunWithoutDisplay({});
+  EXPECT_EQ(plain.exit_code, 1);
+  EXPECT_TRUE(plain.err.contains("DISPLAY")) << plain.err.toStdString();
+}
+
+TEST(ProgramRun, WithoutHerDataSheSaysWhereSheLookedAndEnds) {
+  QTemporaryDir copy_folder;
+  const QString copy = copy_folder.filePath("tocotte");
+  ASSERT_TRUE(QFile::copy(TOCOTTE_BINARY, copy));
+  QObject owner;
+  QProcess* run = StartProgram(copy_folder.filePath("home"), &owner, {}, copy);
+  ASSERT_TRUE(run->waitForFinished(15000));
+  EXPECT_EQ(run->exitCode(), 1);
+  const QString err = QString::fromLocal8Bit(run->readAllStandardError());
+  EXPECT_TRUE(err.contains(QDir::cleanPath(copy_folder.path() + "/../share/tocotte"))) << err.toStdString();
+  // One message, not a flood from the parts that would have run without their files.
+  EXPECT_LE(err.count('\n'), 2) << err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(copy_folder.filePath("home/tocotte/User07.tcx")));
+}
+
+TEST(ProgramRun, WhatACrashedCopyLeftNeverKeepsHerFromStarting) {
+  QTemporaryDir root;
+  const QString folder = root.filePath("her files");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  // The lock of a process that is gone, and its socket.
+  QProcess gone;
+  gone.start("true", {});
+  ASSERT_TRUE(gone.waitForStarted());
+  const qint64 gone_pid = gone.processId();
+  ASSERT_TRUE(gone.waitForFinished());
+  QFile lock(folder + "/tocotte.lock");
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.write(QByteArray::number(gone_pid) + "\ntocotte\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  lock.close();
+
+  QObject owner;
+  QProcess* first = StartProgram(root.filePath("unused"), &owner, {"--data-dir", folder});
+  ASSERT_TRUE(first->waitForStarted());
+  // The lock is hers now.
+  ASSERT_TRUE(WaitFor([&] {
+    QFile taken(folder + "/tocotte.lock");
+    return taken.open(QIODevice::ReadOnly) &&
+           taken.readLine().trimmed() == QByteArray::number(first->processId());
+  }));
+  EXPECT_TRUE(QFileInfo::exists(folder + "/User07.tcx"));
+  EXPECT_EQ(first->state(), QProcess::Running);
+  EXPECT_FALSE(QFileInfo::exists(root.filePath("unused/tocotte")));
+
+  // The same folder named another way is the same copy of hers: she answers, and it ends.
+  QProcess* second = StartProgram(root.filePath("unused"), &owner, {"--data-dir", folder + "/."});
+  ASSERT_TRUE(second->waitForFinished(15000));
+  EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
+  EXPECT_EQ(first->state(), QProcess::Running);
+  first->terminate();
+  EXPECT_TRUE(first->waitForFinished(15000));
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ class RecordingUi : public Ui {
   void Quit() override { ++quit_requests; }
   std::optional<FontChoice> ChooseFont(const FontChoice& current) override;
   bool TrayAvailable() const override { return tray_available; }
+  bool KnowsWindowPositions() const override { return knows_positions; }
   void ShowTrayIcon(const std::string& tip) override { tray_tip = tip; }
   void RemoveTrayIcon() override { tray_tip.reset(); }
   int SetTopMost(const std::string& window, bool on_top) override;
@@ -126,6 +127,7 @@ class RecordingUi : public Ui {
   std::optional<FontChoice> font_answer;  // what the font dialog returns; nullopt = cancel
   int font_dialogs_shown = 0;
   bool tray_available = true;
+  bool knows_positions = true;
   std::optional<std::string> tray_tip;
   PixelRect screen{0, 0, 1280, 800};
 };

@@ -1,0 +1,27 @@
+#pragma once
+// Her command line: --help, --version and --data-dir, read before the application object
+// exists so that the first two print and end without touching the display. Qt's own options
+// (-platform, -display, -style, …) pass through to Qt.
+
+#include <QString>
+#include <QStringList>
+
+namespace tocotte {
+
+struct CommandLine {
+  enum class Action { kRun, kHelp, kVersion, kError };
+  Action action = Action::kRun;
+  QString data_dir;  // --data-dir as an absolute path; empty when not given
+  QString text;      // what to print for kHelp, kVersion and kError
+};
+
+// The exit status for options the program does not know.
+inline constexpr int kExitBadOption = 2;
+
+// arguments: the whole command line, the program's name first.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// True when the command line names the windowing platform (-platform).
+bool NamesPlatform(const QStringList& arguments);
+
+}  // namespace tocotte
