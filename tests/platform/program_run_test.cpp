@@ -1,5 +1,5 @@
 // The real program, started as a user would (without a display): it seeds its folder,
-// refuses a second copy, greets, and ends normally on SIGTERM, saving as it goes.
+// greets, answers a second start (which then ends), and ends normally on SIGTERM, saving as it goes.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "core/cp932.h"
 #include "core/file_io.h"
@@ -50,11 +49,6 @@ Finished RunWithoutDisplay(const QStringList& arguments) {
           QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-ino_t InodeOf(const QString& path) {
-  struct stat info {};
-  return ::stat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
-}
-
 bool WaitFor(const std::function<bool()>& condition) {
   QElapsedTimer timer;
   timer.start();
@@ -65,7 +59,7 @@ bool WaitFor(const std::function<bool()>& condition) {
   return true;
 }
 
-TEST(ProgramRun, SeedsItsFolderRefusesASecondCopyAndEndsOnSigterm) {
+TEST(ProgramRun, SeedsItsFolderAnswersASecondStartAndEndsOnSigterm) {
   QTemporaryDir data_home;
   QObject owner;
   const QString folder = QDir(data_home.path()).filePath("tocotte");
@@ -74,12 +68,14 @@ TEST(ProgramRun, SeedsItsFolderRefusesASecondCopyAndEndsOnSigterm) {
   ASSERT_TRUE(first->waitForStarted());
   ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(folder + "/tocotte.lock"); }));
   EXPECT_TRUE(QFileInfo::exists(folder + "/Koe07.tcx"));
-  // Start-up rewrites the settings (a new file replaces the seeded one) just before she
-  // greets, in the same step.
   const QString settings = folder + "/User07.tcx";
-  const ino_t seeded = InodeOf(settings);
-  ASSERT_NE(seeded, 0u);
-  ASSERT_TRUE(WaitFor([&] { return InodeOf(settings) != seeded; }));
+
+  // A second start is answered once she has loaded and greeted, and then ends.
+  QProcess* second = StartProgram(data_home.path(), &owner);
+  ASSERT_TRUE(second->waitForFinished(15000));
+  EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second->exitCode(), 0);
+  EXPECT_EQ(first->state(), QProcess::Running);
 
   // Idle, she carries neither the sound libraries nor the image plugins: they are opened by
   // the first sound and by a picture Qt cannot read by itself.
@@ -88,12 +84,6 @@ TEST(ProgramRun, SeedsItsFolderRefusesASecondCopyAndEndsOnSigterm) {
   const QByteArray mapped = maps.readAll();
   EXPECT_FALSE(mapped.contains("libQt6Multimedia")) << "sound module loaded at start";
   EXPECT_FALSE(mapped.contains("plugins/imageformats")) << "image plugins loaded at start";
-
-  QProcess* second = StartProgram(data_home.path(), &owner);
-  ASSERT_TRUE(second->waitForFinished(15000));
-  EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second->exitCode(), 0);
-  EXPECT_EQ(first->state(), QProcess::Running);
 
   first->terminate();  // SIGTERM
   ASSERT_TRUE(first->waitForFinished(15000));
