@@ -15,35 +15,20 @@
 
 #include "core/program.h"
 #include "platform/qt_images.h"
-#include "tests/scenario/fakes.h"
+#include "tests/platform/on_fakes.h"
 
 namespace tocotte {
 namespace {
 
-using testing::FakeClock;
-using testing::RecordingShell;
-using testing::RecordingSound;
-using testing::RecordingUi;
-using testing::ScriptedHttp;
-using testing::ScriptedRandom;
+using testing::OnFakes;
 
 constexpr QPoint kInPicture(35 + 40, 4 + 150);  // below her speech area
 // Between the clock's centre and the 12, clear of the other hands at 10 o'clock.
 constexpr QRect kUpperClock(17, 73, 5, 10);
 
-FolderLayout Folders(const QTemporaryDir& dir) {
-  FolderLayout layout;
-  layout.program_folder = dir.filePath(QStringLiteral("program")).toStdString();
-  layout.data_folder = TOCOTTE_TEST_DATA_DIR;
-  SeedProgramFolder(layout);
-  return layout;
-}
-
-class CharacterWindowTest : public ::testing::Test {
+class CharacterWindowTest : public OnFakes {
  protected:
-  CharacterWindowTest()
-      : program_(Ports{clock_, random_, sound_, shell_, http_, ui_, images_}, Folders(dir_)),
-        window_(program_, images_, [] {}) {}
+  CharacterWindowTest() : window_(program_, images_, [] {}) {}
 
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
@@ -90,15 +75,6 @@ class CharacterWindowTest : public ::testing::Test {
     return false;
   }
 
-  QTemporaryDir dir_;
-  FakeClock clock_{LocalDateTime{2026, 12, 12, 10, 0, 0}};
-  ScriptedRandom random_;
-  RecordingSound sound_;
-  RecordingShell shell_;
-  ScriptedHttp http_;
-  RecordingUi ui_;
-  QtImages images_;
-  Program program_;
   CharacterWindow window_;
 };
 

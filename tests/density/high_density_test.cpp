@@ -1,19 +1,18 @@
 // Her window on a screen of high pixel density, and the pictures made for it.
 //
-// The HighDensity tests need the device pixel ratio fixed before the application exists: ctest
-// runs them again with QT_SCALE_FACTOR=2 (tests/CMakeLists.txt); in the ordinary run they are
-// skipped, and the ScaleOne test is skipped in that one. BetweenScreens likewise runs on two
-// screens of its own.
+// The program runs on two offscreen screens side by side (main.cpp): "plain" at a device
+// pixel ratio of 1 and "dense" at 2. Each test puts her window on the screen it needs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <string>
@@ -24,25 +23,18 @@
 #include "platform/character_window.h"
 #include "platform/qt_images.h"
 #include "platform/read_image.h"
-#include "tests/scenario/fakes.h"
+#include "tests/platform/on_fakes.h"
 
 namespace tocotte {
 namespace {
 
-using testing::FakeClock;
-using testing::RecordingShell;
-using testing::RecordingSound;
-using testing::RecordingUi;
-using testing::ScriptedHttp;
-using testing::ScriptedRandom;
+using testing::OnFakes;
 
 const QString kAssets = QStringLiteral(TOCOTTE_TEST_DATA_DIR "/assets");
 constexpr QRect kPicture(35, 4, 151, 171);
 constexpr QRect kSpeech(35 + 8, 4 + 63, 140, 105);
 constexpr QRect kClock(4, 71, 32, 31);
 constexpr QRect kFace(35, 4, 151, 60);  // her picture above the speech area
-
-bool ScaledByTwo() { return qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2"); }
 
 QString Asset(const QString& name) { return kAssets + QLatin1Char('/') + name; }
 
@@ -65,21 +57,16 @@ int MixedBlocks(const QImage& shot, const QRect& area) {
   return mixed;
 }
 
-FolderLayout Folders(const QTemporaryDir& dir) {
-  FolderLayout layout;
-  layout.program_folder = dir.filePath(QStringLiteral("program")).toStdString();
-  layout.data_folder = TOCOTTE_TEST_DATA_DIR;
-  SeedProgramFolder(layout);
-  return layout;
-}
-
-class DensityTest : public ::testing::Test {
+class DensityTest : public OnFakes {
  protected:
-  DensityTest()
-      : program_(Ports{clock_, random_, sound_, shell_, http_, ui_, images_}, Folders(dir_)) {}
-
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
+    for (QScreen* screen : QGuiApplication::screens()) {
+      if (screen->name() == QStringLiteral("plain")) plain_ = screen;
+      if (screen->name() == QStringLiteral("dense")) dense_ = screen;
+    }
+    ASSERT_NE(plain_, nullptr);
+    ASSERT_NE(dense_, nullptr);
     window_ = std::make_unique<CharacterWindow>(program_, images_, [] {});
     window_->show();
     for (int i = 0; i < 100 && !window_->windowHandle()->isExposed(); ++i) {
@@ -87,6 +74,15 @@ class DensityTest : public ::testing::Test {
     }
     ASSERT_TRUE(window_->windowHandle()->isExposed());
     QCoreApplication::processEvents();
+  }
+
+  void MoveTo(QScreen* screen) {
+    window_->move(screen->geometry().topLeft() + QPoint(10, 10));
+    for (int i = 0; i < 100 && window_->screen() != screen; ++i) {
+      QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window_->screen(), screen);
   }
 
   void ShowFrame(const std::string& path) {
@@ -112,23 +108,16 @@ class DensityTest : public ::testing::Test {
     return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
   }
 
-  QTemporaryDir dir_;
-  FakeClock clock_{LocalDateTime{2026, 12, 12, 10, 0, 0}};
-  ScriptedRandom random_;
-  RecordingSound sound_;
-  RecordingShell shell_;
-  ScriptedHttp http_;
-  RecordingUi ui_;
-  QtImages images_;
-  Program program_;
   std::unique_ptr<CharacterWindow> window_;
+  QScreen* plain_ = nullptr;
+  QScreen* dense_ = nullptr;
 };
 
 class HighDensity : public DensityTest {
  protected:
   void SetUp() override {
-    if (!ScaledByTwo()) GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2";
     DensityTest::SetUp();
+    MoveTo(dense_);
     ASSERT_EQ(window_->devicePixelRatio(), 2.0);
   }
 };
@@ -203,8 +192,8 @@ TEST_F(HighDensity, TheBordersAndToolbarAreDrawnFromTheirSharpCopies) {
 class ScaleOne : public DensityTest {
  protected:
   void SetUp() override {
-    if (ScaledByTwo()) GTEST_SKIP() << "runs without a scale factor";
     DensityTest::SetUp();
+    MoveTo(plain_);
     ASSERT_EQ(window_->devicePixelRatio(), 1.0);
   }
 };
@@ -218,31 +207,8 @@ TEST_F(ScaleOne, HerPictureIsTheFrameItself) {
   EXPECT_EQ(shot.copy(kPicture), frame);
 }
 
-// Two screens, one of twice the other's density: ctest starts these on the offscreen screens
-// of tests/platform/two_screens.json with a scale factor for the second.
-class BetweenScreens : public DensityTest {
- protected:
-  void SetUp() override {
-    for (QScreen* screen : QGuiApplication::screens()) {
-      if (screen->name() == QStringLiteral("plain")) plain_ = screen;
-      if (screen->name() == QStringLiteral("dense")) dense_ = screen;
-    }
-    if (plain_ == nullptr || dense_ == nullptr) GTEST_SKIP() << "runs on two_screens.json";
-    DensityTest::SetUp();
-  }
-
-  void MoveTo(QScreen* screen) {
-    window_->move(screen->geometry().topLeft() + QPoint(10, 10));
-    for (int i = 0; i < 100 && window_->screen() != screen; ++i) {
-      QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
-    ASSERT_EQ(window_->screen(), screen);
-  }
-
-  QScreen* plain_ = nullptr;
-  QScreen* dense_ = nullptr;
-};
+// Moved between the two screens, her window is drawn for the one it is on.
+using BetweenScreens = DensityTest;
 
 TEST_F(BetweenScreens, AWindowMovedToAScreenOfAnotherDensityIsDrawnForIt) {
   MoveTo(plain_);
@@ -342,12 +308,15 @@ TEST(ArtAtTwiceTheSize, EveryPictureOfHerWindowHasItsCopyAndTheIconSetIsWhole) {
     EXPECT_TRUE(icon.hasAlphaChannel());
   }
   const QImage png(icons.filePath(QStringLiteral("256x256/apps/tocotte.png")));
-  QImageReader svg(icons.filePath(QStringLiteral("scalable/apps/tocotte.svg")), "svg");
-  if (!QImageReader::supportedImageFormats().contains("svg")) {
-    GTEST_SKIP() << "no SVG reader to compare the drawing with";
+  QSvgRenderer svg(icons.filePath(QStringLiteral("scalable/apps/tocotte.svg")));
+  ASSERT_TRUE(svg.isValid());
+  QImage drawn(256, 256, QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::transparent);
+  {
+    QPainter painter(&drawn);
+    svg.render(&painter);
   }
-  const QImage drawn = svg.read().convertToFormat(QImage::Format_ARGB32);
-  ASSERT_EQ(drawn.size(), QSize(256, 256)) << svg.errorString().toStdString();
+  drawn = drawn.convertToFormat(QImage::Format_ARGB32);
   const QImage picture = png.convertToFormat(QImage::Format_ARGB32);
   long long difference = 0;
   for (int y = 0; y < 256; ++y) {
