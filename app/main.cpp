@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSessionManager>
 #include <QStyleHints>
 #include <QTimer>
 #include <malloc.h>
@@ -19,6 +20,7 @@
 #include "platform/command_line.h"
 #include "platform/desktop_shell.h"
 #include "platform/display_choice.h"
+#include "platform/display_loss.h"
 #include "platform/http_client_curl.h"
 #include "platform/japanese_dialogs.h"
 #include "platform/library_notices.h"
@@ -180,11 +182,23 @@ int main(int argc, char** argv) {
   ui.RegisterWindow(tocotte::kSplashWindow, &splash);
   splash.ShowCentred();
 
-  // Logout and shutdown close the character window, the same path as the user closing it.
-  tocotte::QuitSignals quit_signals([&views] { views.character_window().close(); });
+  // Every way out from outside comes to the program's one ending, which saves and leaves the
+  // event loop: signals, a logout through the session manager, a display that went away.
+  const auto end_run = [&program] { tocotte::UnloadMainWindow(program); };
+  tocotte::QuitSignals quit_signals(end_run);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                   [&end_run](QSessionManager&) { end_run(); });
+  QObject::connect(&app, &QGuiApplication::saveStateRequest, &app,
+                   [&end_run](QSessionManager&) { end_run(); });
+  tocotte::DisplayLossGuard display_loss([&program] {
+    tocotte::UnloadMainWindow(program);
+    const std::string unsaved = tocotte::UnsavedAtEndText(program);
+    return unsaved.empty() ? std::string("her files were saved.") : unsaved + ".";
+  });
 
   // The splash stays up while the main window loads, and goes when she has greeted.
   QTimer::singleShot(20, &app, [&] {
+    if (program.ending) return;  // an end asked for before she loaded
     tocotte::LoadMainWindow(program);
     // Start-up reads and parses every data file; what it no longer needs goes back now.
     malloc_trim(0);
@@ -201,5 +215,9 @@ int main(int argc, char** argv) {
       });
     }
   });
-  return app.exec();
+  const int code = app.exec();
+  if (const std::string unsaved = tocotte::UnsavedAtEndText(program); !unsaved.empty()) {
+    std::fprintf(stderr, "tocotte: %s.\n", unsaved.c_str());
+  }
+  return code;
 }

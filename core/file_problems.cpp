@@ -1,5 +1,6 @@
 #include "core/file_problems.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/chat_log.h"
@@ -10,6 +11,12 @@
 namespace tocotte {
 
 void ReportSaveFailure(Program& program, std::string_view file_name) {
+  if (program.saving_at_end) {
+    auto& unsaved = program.unsaved_at_end;
+    if (std::find(unsaved.begin(), unsaved.end(), file_name) == unsaved.end()) {
+      unsaved.emplace_back(file_name);
+    }
+  }
   if (!program.file_problems_told.emplace("save " + std::string(file_name)).second) return;
   const std::string name(file_name);
   MonitorPrint(program.chat_monitor,

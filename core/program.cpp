@@ -39,11 +39,13 @@ std::filesystem::path Program::FilePath(std::string_view name) const {
 }
 
 void Program::OnMenuItemChosen(const std::string& item_name) {
+  if (ending) return;
   auto found = menu_handlers_.find(item_name);
   if (found != menu_handlers_.end()) found->second();
 }
 
 void Program::OnFormEvent(const FormEvent& event) {
+  if (ending) return;
   Form* form = FindForm(event.form);
   if (!form) return;
   TakeUserChange(*form, event);

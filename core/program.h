@@ -77,8 +77,12 @@ class Program {
   MenuBook menus;
   // The menu that each follow-up code pops up at the next left click on her.
   std::map<int, std::string> follow_up_menus;
-  // Set once the program has begun to end; nothing is saved twice.
+  // Set once the program has begun to end; nothing is saved twice, and no event that comes
+  // later (a dialog's own loop returning, a window closing) changes anything.
   bool ending = false;
+  // While the ending saves run; the files that could not be saved then, to be told once.
+  bool saving_at_end = false;
+  std::vector<std::string> unsaved_at_end;
   // The settings files read at start-up (or found missing): only these may be written.
   std::set<std::string, std::less<>> settings_read;
   // No file can be made in the program folder (read-only, or a full disk at start).

@@ -207,7 +207,13 @@ void QtUi::BringToFront(const std::string& window) {
   }
 }
 
-void QtUi::Quit() { QCoreApplication::quit(); }
+// Leaves every event loop at once, a modal dialog's own included. quit() would first ask each
+// window to close and give up when one refuses, and her form windows refuse: whether they go
+// is the program's decision, and the program has already decided.
+void QtUi::Quit() {
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  QCoreApplication::exit(0);
+}
 
 std::optional<FontChoice> QtUi::ChooseFont(const FontChoice& current) {
   QFontDialog dialog(ToQFont(current), QApplication::activeWindow());

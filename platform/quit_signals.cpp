@@ -9,6 +9,10 @@ namespace tocotte {
 
 namespace {
 
+// Logout and shutdown (TERM), Ctrl+C (INT), a closed terminal or a session leader that ended
+// (HUP).
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 // The self-pipe: a signal handler may only write a byte; the event loop reads it.
 int quit_pipe[2] = {-1, -1};
 
@@ -32,13 +36,11 @@ QuitSignals::QuitSignals(std::function<void()> on_quit) : on_quit_(std::move(on_
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  for (const int signal_number : kQuitSignals) sigaction(signal_number, &action, nullptr);
 }
 
 QuitSignals::~QuitSignals() {
-  signal(SIGTERM, SIG_DFL);
-  signal(SIGINT, SIG_DFL);
+  for (const int signal_number : kQuitSignals) signal(signal_number, SIG_DFL);
 }
 
 }  // namespace tocotte

@@ -1,6 +1,7 @@
 #pragma once
-// SIGTERM and SIGINT (logout, shutdown, Ctrl+C) reach the event loop as an ordinary event,
-// so the program ends by its normal path and loses nothing.
+// SIGTERM, SIGINT and SIGHUP (logout, shutdown, Ctrl+C, a closed terminal) reach the event
+// loop as an ordinary event, so the program ends by its normal path and loses nothing. A
+// signal that comes while a save runs waits for it: the save finishes whole.
 
 #include <QObject>
 #include <functional>

@@ -91,27 +91,15 @@ void CloseChatWindowAtExit(Program& program) {
   UnloadChatWindow(program);
 }
 
-void EndProgram(Program& program) {
-  program.ending = true;
-  program.ports.ui.Quit();
-}
-
 // What the user was writing in the memo or the schedule book is kept on every way out.
 void SaveSecretaryBooks(Program& program) {
   SaveMemoAtExit(program);
   SaveScheduleAtExit(program);
 }
 
-// "終了する": the settings are saved; the main window's own closing steps do not run.
-void ExitByMenu(Program& program) {
-  if (program.ending) return;
-  SaveSecretaryBooks(program);
-  RememberWindowPosition(program);
-  CountRunAndSave(program);
-  program.ports.ui.RemoveTrayIcon();
-  CloseChatWindowAtExit(program);
-  EndProgram(program);
-}
+// "終了する": the same ending as every other way out, so the user never loses what the
+// closing of her window would have kept (the notebook, the launcher and its place).
+void ExitByMenu(Program& program) { UnloadMainWindow(program); }
 
 void CloseAllPlayers(Program& program) {
   SoundPlayers& sound = program.ports.sound;
@@ -385,6 +373,9 @@ void LoadMainWindow(Program& program) {
 
 void UnloadMainWindow(Program& program) {
   if (program.ending) return;
+  program.ending = true;
+  // A save that fails now is told once when she has gone, not in a window nobody sees.
+  program.saving_at_end = true;
   Ui& ui = program.ports.ui;
   SaveLauncherAtExit(program);
   if (ui.ShowState(kMainWindow) == WindowShowState::kNormal) RememberWindowPosition(program);
@@ -394,7 +385,18 @@ void UnloadMainWindow(Program& program) {
   CloseAllPlayers(program);
   ui.RemoveTrayIcon();
   CloseChatWindowAtExit(program);
-  EndProgram(program);
+  program.saving_at_end = false;
+  ui.Quit();
+}
+
+std::string UnsavedAtEndText(const Program& program) {
+  if (program.unsaved_at_end.empty()) return {};
+  std::string names;
+  for (const std::string& name : program.unsaved_at_end) {
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  return "could not save " + names + " in " + program.ProgramFolder() +
+         " (is the disk full or the folder read-only?)";
 }
 
 void SayounaraTalk(Program& program) {

@@ -67,7 +67,8 @@ FontChoice CurrentFont(const Tocotte& t) {
 
 void ChooseFont(Program& program) {
   const auto chosen = program.ports.ui.ChooseFont(CurrentFont(program.tocotte));
-  if (!chosen) return;
+  // The dialog also returns when the program ended while it was open: that end saved already.
+  if (!chosen || program.ending) return;
   Tocotte& t = program.tocotte;
   if (!chosen->name.empty()) t.FName = chosen->name;
   if (chosen->size_points > 0) t.FSize = Clamp16(std::llround(chosen->size_points));

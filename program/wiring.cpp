@@ -25,6 +25,7 @@
 #include "program/settings_conversation.h"
 #include "secretary/memo.h"
 #include "secretary/questions_menu.h"
+#include "secretary/save_edits.h"
 #include "secretary/schedule.h"
 #include "secretary/time_calls.h"
 #include "speech/display_clock.h"
@@ -62,6 +63,7 @@ void WireProgram(Program& program) {
   InstallTimeCalls(program);
   InstallScheduleBook(program);
   InstallMemoBook(program);
+  InstallEditSaving(program);
   InstallLauncherBar(program);
   InstallLaunchEntry(program);
   InstallApplications(program);

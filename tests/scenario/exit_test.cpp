@@ -1,9 +1,12 @@
-// The four ways out: each counts the run once, saves the settings and the day's log, and
-// ends the program; the automatic exit says goodbye first and can be called off.
+// Every way out comes to one ending: it counts the run once, saves the settings, the
+// notebook and the day's log, and ends the program; the automatic exit says goodbye first
+// and can be called off; an end that cannot save still ends and says what it could not keep.
 #include <gtest/gtest.h>
 
 #include "program/life_cycle.h"
 #include "core/user_settings.h"
+#include "core/file_io.h"
+#include "tests/scenario/full_disk.h"
 #include "tests/scenario/harness.h"
 
 namespace tocotte::testing {
@@ -20,31 +23,33 @@ void ChooseExitFromTheTalkMenu(Harness& h) {
   h.ChooseMenuItem("mSyuuryousuru");
 }
 
-TEST(Exit, EveryPathCountsTheRunOnceSavesAndEnds) {
+TEST(Exit, EveryPathCountsTheRunOnceSavesTheSameAndEnds) {
   struct Path {
     const char* name;
     void (*run)(Harness&);
-    bool closes_players;
   };
   const Path paths[] = {
-      {"終了する", ChooseExitFromTheTalkMenu, false},
-      {"closing the main window", [](Harness& h) { UnloadMainWindow(h.program()); }, true},
+      {"終了する", ChooseExitFromTheTalkMenu},
+      {"closing the main window", [](Harness& h) { UnloadMainWindow(h.program()); }},
       {"immediate exit",
        [](Harness& h) {
          h.program().timers.Find("SokuSyuuryou").Enable();
          h.Advance(4999);
          EXPECT_EQ(h.ui.quit_requests, 0);
          h.Advance(1);
-       },
-       true},
+       }},
       {"automatic exit",
        [](Harness& h) {
          h.program().timers.Find("ZidouSyuuryou").Enable();
          h.Advance(139999);
          EXPECT_EQ(h.ui.quit_requests, 0);
          h.Advance(1);
-       },
-       true},
+       }},
+      {"typed farewell",
+       [](Harness& h) {
+         h.Type("さようなら");
+         h.Advance(12000);  // the responder, her farewell line, then the immediate exit
+       }},
   };
   for (const Path& path : paths) {
     SCOPED_TRACE(path.name);
@@ -52,6 +57,7 @@ TEST(Exit, EveryPathCountsTheRunOnceSavesAndEnds) {
     h.Start();
     h.Settle();
     h.ui.window_rects["Tocotte"] = {1000, 50, 193, 204};
+    h.program().conversation.GakusyuText += "　新しい言葉";
     h.TakeSoundLog();
     path.run(h);
 
@@ -63,15 +69,40 @@ TEST(Exit, EveryPathCountsTheRunOnceSavesAndEnds) {
     const auto log = h.ReadFile("あなた1212.txt");
     ASSERT_TRUE(log);
     EXPECT_NE(log->find("■Roridov Orarezera version1.1"), std::string::npos);
+    EXPECT_NE(h.ReadFile("temporary.tcx").value_or("").find("新しい言葉"), std::string::npos);
     const auto sounds = h.TakeSoundLog();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "voice 24 close"),
-              path.closes_players ? 1 : 0);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "voice 24 close"), 1);
 
-    // Whatever closes afterwards (the toolkit closing the window) changes nothing.
+    // Whatever comes afterwards (the toolkit closing the window, a dialog's loop returning
+    // with a choice) changes nothing.
     UnloadMainWindow(h.program());
+    h.program().OnMenuItemChosen("mSyuuryousuru");
     EXPECT_EQ(SavedStartCount(h), 1);
     EXPECT_EQ(h.ui.quit_requests, 1);
   }
+}
+
+TEST(Exit, AnEndThatCannotSaveStillEndsAndNamesWhatWasNotSaved) {
+  Harness h("2026-12-12 21:00:00");
+  h.Start();
+  const std::string before = ReadFileBytes(h.FolderPath("User07.tcx")).value_or("");
+  {
+    FullDisk full;
+    UnloadMainWindow(h.program());
+  }
+  EXPECT_EQ(h.ui.quit_requests, 1);
+  const std::string told = UnsavedAtEndText(h.program());
+  EXPECT_NE(told.find("User07.tcx"), std::string::npos) << told;
+  EXPECT_EQ(told.find("User07.tcx"), told.rfind("User07.tcx")) << "named once: " << told;
+  // What was stored before stays whole.
+  EXPECT_EQ(ReadFileBytes(h.FolderPath("User07.tcx")).value_or(""), before);
+}
+
+TEST(Exit, AnEndThatSavedEverythingHasNothingToTell) {
+  Harness h;
+  h.Start();
+  UnloadMainWindow(h.program());
+  EXPECT_EQ(UnsavedAtEndText(h.program()), "");
 }
 
 TEST(Exit, PositionsBeyondTheSixteenBitRangeAreClamped) {
