@@ -552,6 +552,46 @@ TEST_F(FormWindowTest, FormLevelEventsAndFocus) {
 namespace tocotte {
 namespace {
 
+// Tab goes through the controls as they are read: by rows from the top, left to right in a
+// row, whatever order the form lists them in; and each has a name a screen reader can say.
+TEST(FormKeyboard, TabFollowsReadingOrderAndEveryControlHasAnAccessibleName) {
+  FormDescription description;
+  description.name = "Order";
+  description.width_twips = 4800;
+  description.height_twips = 2400;
+  description.controls = {
+      Described(ControlKind::kButton, "Ok", {3300, 1800, 1200, 375}, "OK"),
+      Described(ControlKind::kTextBox, "Name", {150, 600, 3000, 300}),
+      Described(ControlKind::kCheckBox, "Keep", {150, 1800, 2400, 300}, "保存する"),
+      Described(ControlKind::kButton, "Find", {3300, 570, 1200, 375}, "参照"),
+      Described(ControlKind::kComboBox, "Kind", {150, 150, 3000, 315}),
+  };
+  description.controls[1].tool_tip = "お名前";
+  Form form(description);
+  FormWindow window(form, [](const FormEvent&) {});
+  window.show();
+  QCoreApplication::processEvents();
+
+  std::vector<std::string> order;
+  QWidget* first = window.findChild<QWidget*>("Kind");
+  QWidget* at = first;
+  do {
+    if (!at->objectName().isEmpty() && at->parentWidget() == &window) {
+      order.push_back(at->objectName().toStdString());
+    }
+    at = at->nextInFocusChain();
+  } while (at && at != first && order.size() < 10);
+  EXPECT_EQ(order, (std::vector<std::string>{"Kind", "Name", "Find", "Keep", "Ok"}));
+
+  auto name = [&](const char* key) {
+    return window.findChild<QWidget*>(key)->accessibleName().toStdString();
+  };
+  EXPECT_EQ(name("Ok"), "OK");
+  EXPECT_EQ(name("Keep"), "保存する");
+  EXPECT_EQ(name("Name"), "お名前");  // a text box is named by its tool tip, not its text
+  EXPECT_EQ(name("Kind"), "Kind");
+}
+
 // A log list of the chat monitor's width, with rows too long for it: each row is drawn in
 // lines that fit the list, again when the window is resized, and nothing scrolls sideways.
 TEST(WrappingList, RowsBreakAtTheListsWidthAndAgainWhenResized) {
