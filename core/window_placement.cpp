@@ -6,6 +6,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "core/clear_of_her.h"
 #include "core/file_io.h"
 #include "core/program.h"
 
@@ -150,6 +151,30 @@ void RememberMovedWindows(Program& program) {
   if (changed) WritePlaces(program);
 }
 
+namespace {
+
+// The scene around the window, with her where she is or, at start-up before her window is
+// shown, where she is about to stand. In the tray she has no place.
+PlacementScene SceneWithHer(Program& program, const std::string& window) {
+  Ui& ui = program.ports.ui;
+  PlacementScene scene = SceneAround(ui, window);
+  if (!scene.her && program.main.TaskTrayFrag != 1) {
+    const Tocotte& t = program.tocotte;
+    const PixelRect saved{t.GamenLeft / kTwipsPerPixel, t.GamenHeight / kTwipsPerPixel,
+                          kHerWidthTwips / kTwipsPerPixel, kHerHeightTwips / kTwipsPerPixel};
+    scene.her = FitOnScreen(saved, ui.ScreenAreaFor(saved));
+  }
+  return scene;
+}
+
+}  // namespace
+
+PixelRect ClearOfHer(Program& program, const std::string& window, const PixelRect& frame) {
+  const PlacementScene scene = SceneWithHer(program, window);
+  if (!scene.her || Covered(frame, *scene.her) == 0) return frame;
+  return ChoosePlace(scene, frame.width, frame.height);
+}
+
 void PlaceBesideMainWindow(Program& program, const std::string& window, int width_px,
                            int height_px) {
   Ui& ui = program.ports.ui;
@@ -157,15 +182,9 @@ void PlaceBesideMainWindow(Program& program, const std::string& window, int widt
   PixelRect frame = ui.WindowRect(window);
   if (!Usable(frame)) frame = {frame.left, frame.top, width_px, height_px};
   const auto moved = program.window_places.moved.find(window);
-  PlacementScene scene = SceneAround(ui, window);
   // At start-up her window is not shown yet when the first windows open: they go beside the
   // place she is about to take. In the tray she has no place, and a window stays where it was.
-  if (!scene.her && program.main.TaskTrayFrag != 1) {
-    const Tocotte& t = program.tocotte;
-    const PixelRect saved{t.GamenLeft / kTwipsPerPixel, t.GamenHeight / kTwipsPerPixel,
-                          kHerWidthTwips / kTwipsPerPixel, kHerHeightTwips / kTwipsPerPixel};
-    scene.her = FitOnScreen(saved, ui.ScreenAreaFor(saved));
-  }
+  const PlacementScene scene = SceneWithHer(program, window);
   if (moved != program.window_places.moved.end()) {
     PixelRect at = moved->second;
     at.width = frame.width;

@@ -133,3 +133,29 @@ TEST(WindowPlacement, AWindowTheUserMovedOpensWhereTheUserLeftIt) {
 
 }  // namespace
 }  // namespace tocotte::testing
+
+namespace tocotte::testing {
+namespace {
+
+// The chat window's file may put it on her (kept on a larger screen, or at another scale): it
+// then comes back beside her at its own size; a place clear of her is kept as the file says.
+TEST(WindowPlacement, TheChatWindowRestoredOnHerComesBackBesideHer) {
+  struct Case {
+    const char* place;  // top,left in twips
+    bool kept;
+  };
+  for (const Case c : {Case{"3000,12000", false}, Case{"3000,1500", true}}) {
+    SCOPED_TRACE(c.place);
+    Harness h;
+    h.WriteFile("chat.tcx", std::string("0\n") + c.place + "\n3660,7575\n1\n");
+    h.StartQuietly();
+    const PixelRect her = h.ui.WindowRect(kMainWindow);
+    const PixelRect chat = h.ui.WindowRect(kChatWindow);
+    EXPECT_EQ(Covered(chat, her), 0);
+    EXPECT_EQ(std::tie(chat.width, chat.height), std::make_tuple(505, 244));
+    if (c.kept) EXPECT_EQ(std::tie(chat.left, chat.top), std::make_tuple(100, 200));
+  }
+}
+
+}  // namespace
+}  // namespace tocotte::testing
