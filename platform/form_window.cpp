@@ -254,12 +254,15 @@ class WrappingRowDelegate : public QStyledItemDelegate {
     }
     auto found = cache_.find(text);
     if (found != cache_.end()) return found->second;
+    // A log trimmed at its top leaves rows behind here; a long run must not keep them all.
+    if (cache_.size() > kCachedRows) cache_.clear();
     Wrapped wrapped;
     wrapped.indent = HangingIndentPx(font, text, width);
     wrapped.lines = LinesInWidth(font, text, width, width - wrapped.indent);
     return cache_.emplace(text, std::move(wrapped)).first->second;
   }
 
+  static constexpr std::size_t kCachedRows = 4000;
   QListView* list_;
   mutable std::map<QString, Wrapped> cache_;
   mutable int cached_width_ = -1;
