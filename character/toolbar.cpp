@@ -298,6 +298,13 @@ void TrayModeEnter(Program& program) {
   }
   ui.ShowTrayIcon(kTrayTip);
   program.main.TaskTrayFrag = 1;
+  // Every window of hers goes with her (the launcher, the web collection, ...).
+  program.toolbar.hidden_in_tray.clear();
+  for (const std::string& window : ui.VisibleWindows()) {
+    if (window == kMainWindow || window == kChatWindow) continue;
+    program.toolbar.hidden_in_tray.push_back(window);
+    ui.SetWindowVisible(window, false);
+  }
   ui.SetWindowVisible(kChatWindow, false);
   ui.SetWindowVisible(kMainWindow, false);
 }
@@ -324,6 +331,8 @@ void TrayModeLeave(Program& program) {
   program.main.TaskTrayFrag = 0;
   ui.SetWindowVisible(kMainWindow, true);
   if (program.main.ChatMonitorOffFrag == 0) ShowChatWindow(program);
+  for (const std::string& window : program.toolbar.hidden_in_tray) ui.SetWindowVisible(window, true);
+  program.toolbar.hidden_in_tray.clear();
 }
 
 }  // namespace tocotte

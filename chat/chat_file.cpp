@@ -2,6 +2,7 @@
 
 
 #include "chat/chat_window.h"
+#include "core/clear_of_her.h"
 #include "core/day_log.h"
 #include "core/program.h"
 #include "core/record_format.h"
@@ -84,7 +85,10 @@ void RestoreChatWindow(Program& program) {
   const Int32 height = file.height > 0 ? file.height : kChatDesignHeightTwips;
   const PixelRect saved{file.left / kTwipsPerPixel, file.top / kTwipsPerPixel,
                         width / kTwipsPerPixel, height / kTwipsPerPixel};
-  const PixelRect frame = FitOnScreen(saved, program.ports.ui.ScreenAreaFor(saved));
+  PixelRect frame = FitOnScreen(saved, program.ports.ui.ScreenAreaFor(saved));
+  if (file.state == static_cast<int>(WindowShowState::kNormal)) {
+    frame = ClearOfHer(program, kChatWindow, frame);
+  }
   program.ports.ui.PlaceWindow(kChatWindow, frame, static_cast<WindowShowState>(file.state));
   ShowChatWindow(program);
 }

@@ -87,15 +87,9 @@ void CloseWindow(Program& program, const char* window) {
 // --- The log window ---
 
 void CentreOnScreen(Program& program) {
-  Ui& ui = program.ports.ui;
   const FormDescription& description = Windows(program).log_form.description();
-  const PixelRect screen = ui.ScreenArea(kLogWindow);
-  const int width = description.width_twips / kTwipsPerPixel;
-  const int height = description.height_twips / kTwipsPerPixel;
-  ui.PlaceWindow(kLogWindow,
-                 {screen.left + (screen.width - width) / 2, screen.top + (screen.height - height) / 2,
-                  width, height},
-                 WindowShowState::kNormal);
+  PlaceBesideMainWindow(program, kLogWindow, description.width_twips / kTwipsPerPixel,
+                        description.height_twips / kTwipsPerPixel);
 }
 
 void ShowChooserFolder(Program& program) {
@@ -323,7 +317,7 @@ void ShowLibraryWindow(Program& program) {
   ConversationFileWindows& w = Windows(program);
   w.library_form.Control("Label1").text.clear();
   w.library_chooser.Open(w.library_form, ProgramFolderPath(program), {});
-  PlaceBesideMainWindow(program.ports.ui, kLibraryWindow, kLibraryWidthPx, kLibraryHeightPx);
+  PlaceBesideMainWindow(program, kLibraryWindow, kLibraryWidthPx, kLibraryHeightPx);
   program.ports.ui.SetWindowVisible(kLibraryWindow, true);
 }
 

@@ -113,7 +113,7 @@ void LoadTeachWindow(Program& program) {
   program.teach.TaughtFlag = 0;
   ClearFields(program);
   Text(program, "cmbNyuuryoku").clear();
-  PlaceBesideMainWindow(program.ports.ui, kTeachWindow, form.description().width_twips / 15,
+  PlaceBesideMainWindow(program, kTeachWindow, form.description().width_twips / 15,
                         form.description().height_twips / 15);
   std::vector<std::string> actions, voices;
   for (const Named& row : kActions) actions.emplace_back(row.name);

@@ -241,7 +241,7 @@ bool IsWebAddress(std::string_view address) {
 }
 
 void ShowWebCollectionWindow(Program& program) {
-  PlaceBesideMainWindow(program.ports.ui, kWebCollectionWindow,
+  PlaceBesideMainWindow(program, kWebCollectionWindow,
                         kWebCollectionInsideWidthTwips / kTwipsPerPixel,
                         kWebCollectionInsideHeightTwips / kTwipsPerPixel);
   LoadNotebook(program);

@@ -20,7 +20,7 @@ FormDescription ApprecationForm() {
               {.kind = ControlKind::kLabel, .name = "Label1", .caption = "所在",
                .rect = {120, 675, 480, 255}, .container = "Frame1"},
               {.kind = ControlKind::kLabel, .name = "Label2", .rect = {600, 645, 3760, 300},
-               .container = "Frame1", .back_color = 0xFFFFFF},
+               .container = "Frame1", .back_color = 0xFFFFFF, .framed = true},
               {.kind = ControlKind::kComboBox, .name = "Drive1", .rect = {120, 1200, 2160, 315},
                .tool_tip = "ドライブ", .list_only = true},
               {.kind = ControlKind::kListBox, .name = "Dir1", .rect = {120, 1590, 2160, 1425},

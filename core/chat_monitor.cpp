@@ -24,7 +24,8 @@ FormDescription ChatMonitorForm() {
                .name = "Henzi",
                .rect = {0, input, width, kChatDesignHeightTwips - input},
                .fore_color = 0xFFFFFF,
-               .back_color = 0x0000FF},
+               .back_color = 0x0000FF,
+               .wrap_rows = true},
           },
   };
 }

@@ -183,6 +183,7 @@ bool FileChooser::OpenFolderRow(Form& form, int row) {
   if (controls_.folder.empty()) return false;
   const std::vector<std::string>& rows = form.Control(controls_.folder).rows();
   if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return false;
+  if (rows[row].starts_with(kCurrentFolderMark)) return false;
   const fs::path target =
       rows[row] == kParentFolderRow ? folder_.parent_path() : folder_ / rows[row];
   return MoveTo(form, target);
@@ -202,6 +203,8 @@ bool FileChooser::MoveTo(Form& form, const fs::path& folder) {
   folder_ = target;
   if (!controls_.folder.empty()) {
     std::vector<std::string> rows;
+    const fs::path name = folder_.has_relative_path() ? folder_.filename() : folder_;
+    rows.push_back(kCurrentFolderMark + (name.empty() ? folder_ : name).string());
     if (folder_.has_relative_path()) rows.emplace_back(kParentFolderRow);
     for (std::string& name : Subfolders(folder_)) rows.push_back(std::move(name));
     ControlState& list = form.Control(controls_.folder);

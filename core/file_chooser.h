@@ -44,6 +44,9 @@ std::vector<std::string> FilesPassing(const std::filesystem::path& folder, FileT
 
 // The row of the folder list that goes up to the parent folder.
 inline constexpr char kParentFolderRow[] = "..";
+// The folder list's first row names the folder it lists, after this mark ("▼ tocotte"); the
+// root of a drive shows its whole path.
+inline constexpr char kCurrentFolderMark[] = "▼ ";
 
 struct FileChooserControls {
   std::string drive;   // combo box; "" for none

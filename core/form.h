@@ -75,6 +75,8 @@ struct ControlDescription {
   bool list_only = false;  // a combo box whose text can only be one of its rows
   bool stretch = false;    // a picture drawn to the control's size rather than its own
   bool read_only = false;  // a text box that shows text the user cannot change
+  bool wrap_rows = false;  // a list whose long rows break into lines at its width
+  bool framed = false;     // a label drawn in a sunken frame, as a field that shows a value
 };
 
 struct FormDescription {

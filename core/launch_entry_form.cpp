@@ -48,12 +48,13 @@ FormDescription LaunchiconForm() {
                .font = small},
               {.kind = ControlKind::kTextBox, .name = "Text2", .rect = at(8, 120, 298, 22)},
               {.kind = ControlKind::kPicture, .name = "Picture1", .rect = at(8, 148, 36, 36)},
-              // A label with a back colour of its own reads as a framed box beside the icon.
+              // The chosen path, in a white framed box beside its icon.
               {.kind = ControlKind::kLabel,
                .name = "Label2",
                .rect = at(50, 148, 256, 36),
                .font = small,
-               .back_color = 0xFFFFFF},
+               .back_color = 0xFFFFFF,
+               .framed = true},
               {.kind = ControlKind::kComboBox,
                .name = "Drive1",
                .rect = at(8, 190, 298, 22),

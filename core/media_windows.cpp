@@ -46,7 +46,8 @@ std::vector<ControlDescription> ChooserLists(int inside_width) {
       {.kind = ControlKind::kListBox, .name = "Dir1", .rect = {120, 480, 1800, 1320},
        .tool_tip = "ダブルクリックでフォルダを開きます"},
       {.kind = ControlKind::kListBox, .name = "File1", .rect = {2040, 120, 1815, 1680}},
-      {.kind = ControlKind::kLabel, .name = "Label1", .rect = {120, 1860, inside_width - 240, 360}},
+      {.kind = ControlKind::kLabel, .name = "Label1", .rect = {120, 1860, inside_width - 240, 360},
+       .framed = true},
   };
 }
 
@@ -70,31 +71,32 @@ FormDescription KoeSentakuForm() {
   for (int n = 1; n <= 24; ++n) {
     const int column = (n - 1) % 6, row = (n - 1) / 6;
     controls.push_back(Button("Command" + std::to_string(n), kVoiceCaptions[n - 1],
-                              {120 + column * 1140, 270 + row * 360, 1080, 330}, "Frame1"));
+                              {120 + column * 1164, 270 + row * 360, 1080, 330}, "Frame1"));
   }
   controls.push_back(TextBox("Text2", "ファイル名：", {120, 1740, 5160, 300}, "Frame1"));
   controls.push_back(TextBox("Text1", "説明：", {120, 2100, 5160, 300}, "Frame1"));
   controls.push_back(Button("Command25", "参照する", {5400, 1740, 1620, 300}, "Frame1"));
   controls.push_back(Button("KoeKaizyo", "登録を解除する", {5400, 2100, 1620, 300}, "Frame1"));
 
-  // Pictures: two rows of four bands.
+  // Pictures: two rows of four bands. In every frame the left part ends at one edge and the
+  // right column of buttons at the frame's inner edge.
   controls.push_back(
       Frame("Frame2", "呼出ウインドウの画像登録（ＢＭＰ、ＪＰＧ、ＧＩＦファイル）", {120, 2640, 7140, 1440}));
   for (int s = 1; s <= 8; ++s) {
     const int column = (s - 1) % 4, row = (s - 1) / 4;
     controls.push_back(Button("Command" + std::to_string(kFirstBandButton + s - 1), kBandCaptions[s - 1],
-                              {120 + column * 1275, 270 + row * 360, 1230, 330}, "Frame2"));
+                              {120 + column * 1310, 270 + row * 360, 1230, 330}, "Frame2"));
   }
-  controls.push_back(TextBox("Text3", "ファイル名：", {120, 1020, 5055, 300}, "Frame2"));
+  controls.push_back(TextBox("Text3", "ファイル名：", {120, 1020, 5160, 300}, "Frame2"));
   controls.push_back(Button("Command34", "参照する", {5400, 270, 1620, 330}, "Frame2"));
   controls.push_back(Button("Command35", "登録を解除する", {5400, 630, 1620, 330}, "Frame2"));
 
   // Theme songs.
   controls.push_back(Frame("Frame3", "曲の登録（ＭＩＤファイル）", {120, 4140, 7140, 1080}));
-  controls.push_back(Button("Command39", "起動時のテーマ曲", {120, 270, 1620, 330}, "Frame3"));
-  controls.push_back(Button("Command38", "呼出時のテーマ曲", {1800, 270, 1620, 330}, "Frame3"));
-  controls.push_back(Button("Command40", "終了時のテーマ曲", {3480, 270, 1620, 330}, "Frame3"));
-  controls.push_back(TextBox("Text4", "ファイル名：", {120, 660, 4980, 300}, "Frame3"));
+  controls.push_back(Button("Command39", "起動時のテーマ曲", {120, 270, 1660, 330}, "Frame3"));
+  controls.push_back(Button("Command38", "呼出時のテーマ曲", {1870, 270, 1660, 330}, "Frame3"));
+  controls.push_back(Button("Command40", "終了時のテーマ曲", {3620, 270, 1660, 330}, "Frame3"));
+  controls.push_back(TextBox("Text4", "ファイル名：", {120, 660, 5160, 300}, "Frame3"));
   controls.push_back(Button("Command36", "参照する", {5400, 270, 1620, 330}, "Frame3"));
   controls.push_back(Button("Command37", "登録を解除する", {5400, 630, 1620, 330}, "Frame3"));
 

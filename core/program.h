@@ -38,6 +38,7 @@
 #include "core/timer_board.h"
 #include "core/toolbar_state.h"
 #include "core/web_collection_window.h"
+#include "core/window_placement.h"
 
 namespace tocotte {
 
@@ -75,6 +76,7 @@ class Program {
   ConversationState conversation;
   CaptionMemos captions;
   MenuBook menus;
+  WindowPlaces window_places;
   // The menu that each follow-up code pops up at the next left click on her.
   std::map<int, std::string> follow_up_menus;
   // Set once the program has begun to end; nothing is saved twice, and no event that comes

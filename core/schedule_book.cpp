@@ -9,7 +9,8 @@ constexpr std::string_view kMarkers[] = {"[Sunday]",   "[Monday]", "[Tuesday]", 
                                          "[Thursday]", "[Friday]", "[Saturday]"};
 constexpr std::string_view kDayLabels[] = {"日曜", "月曜", "火曜", "水曜", "木曜", "金曜", "土曜"};
 constexpr std::string_view kTabCaptions[] = {"日", "月", "火", "水", "木", "金", "土"};
-constexpr Rgb kDayColours[] = {0xFF8000, 0xFFE0C0, 0xFF8080, 0x00FFFF,
+// Monday's pale orange is deepened: the paler one hardly shows on a light window.
+constexpr Rgb kDayColours[] = {0xFF8000, 0xF0A868, 0xFF8080, 0x00FFFF,
                                0x008000, 0xFFFF00, 0xC04000};
 
 // The tabs across the top, the bar under the tab on show, the list, then the edit area.

@@ -448,7 +448,7 @@ void ShowApprecation(Program& program) {
   ShowChooserFolder(program);
   a.form.Control("Text1").text = DefaultAppreName(a.AppreSlot);
   a.form.SetFocus("Text1");
-  PlaceBesideMainWindow(program.ports.ui, kApplicationWindow, kDialogWidthPx, kDialogHeightPx);
+  PlaceBesideMainWindow(program, kApplicationWindow, kDialogWidthPx, kDialogHeightPx);
   program.ports.ui.SetWindowVisible(kApplicationWindow, true);
 }
 

@@ -363,23 +363,8 @@ void OnFileDoubleClicked(Program& program) {
   Register(program, "登録しました");
 }
 
-// Beside the launcher bar when it is on show (below it, or above it near the screen's
-// foot), else beside her; wholly on a screen either way.
 void PlaceDialog(Program& program) {
-  Ui& ui = program.ports.ui;
-  if (!ui.IsWindowVisible(kLauncherWindow)) {
-    PlaceBesideMainWindow(ui, kLaunchEntryWindow, kFrameWidthPx, kFrameHeightPx);
-    return;
-  }
-  PixelRect frame = ui.WindowRect(kLaunchEntryWindow);
-  if (frame.width <= 0 || frame.height <= 0) frame = {0, 0, kFrameWidthPx, kFrameHeightPx};
-  const PixelRect bar = ui.WindowRect(kLauncherWindow);
-  const PixelRect screen = ui.ScreenArea(kLauncherWindow);
-  frame.left = bar.left;
-  frame.top = bar.top + bar.height;
-  if (frame.top + frame.height > screen.top + screen.height) frame.top = bar.top - frame.height;
-  ui.PlaceWindow(kLaunchEntryWindow, FitOnScreen(frame, ui.ScreenAreaFor(frame)),
-                 WindowShowState::kNormal);
+  PlaceBesideMainWindow(program, kLaunchEntryWindow, kFrameWidthPx, kFrameHeightPx);
 }
 
 void OpenDialog(Program& program) {

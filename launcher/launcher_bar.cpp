@@ -112,7 +112,7 @@ void PlaceLauncher(Program& program) {
   l.placed_frame.reset();
   if (!left.IsNumber() || !top.IsNumber() || !std::isfinite(left.ToNumber()) ||
       !std::isfinite(top.ToNumber())) {
-    PlaceBesideMainWindow(ui, kLauncherWindow, frame.width, frame.height);
+    PlaceBesideMainWindow(program, kLauncherWindow, frame.width, frame.height);
     return;
   }
   frame.left = TwipsToPixels(left.ToNumber());

@@ -129,10 +129,8 @@ void OpenChooser(Program& program, Kind kind) {
   if (kind == Kind::kPicture) ShowPicture(program, {});
   parts.chooser.Open(parts.form, fs::path(program.ProgramFolder()), MachineDrives());
   Ui& ui = program.ports.ui;
-  const PixelRect at = ui.WindowRect(kMediaWindow);
-  ui.PlaceWindow(parts.window,
-                 {at.left, at.top, Pixels(parts.outer_width_twips), Pixels(kChooserHeightTwips)},
-                 WindowShowState::kNormal);
+  PlaceBesideMainWindow(program, parts.window, Pixels(parts.outer_width_twips),
+                        Pixels(kChooserHeightTwips));
   ui.SetWindowVisible(parts.window, true);
   ui.BringToFront(parts.window);
 }
@@ -170,12 +168,8 @@ void OpenMediaWindow(Program& program) {
   SetBox(program, "Text3", "ファイル名：");
   SetBox(program, "Text4", "ファイル名：");
   Ui& ui = program.ports.ui;
-  const PixelRect screen = ui.ScreenArea(kMediaWindow);
-  const int width = Pixels(kMediaWindowWidthTwips), height = Pixels(kMediaWindowHeightTwips);
-  ui.PlaceWindow(kMediaWindow,
-                 {screen.left + (screen.width - width) / 2, screen.top + (screen.height - height) / 2,
-                  width, height},
-                 WindowShowState::kNormal);
+  PlaceBesideMainWindow(program, kMediaWindow, Pixels(kMediaWindowWidthTwips),
+                        Pixels(kMediaWindowHeightTwips));
   ui.SetWindowVisible(kMediaWindow, true);
   ui.BringToFront(kMediaWindow);
 }

@@ -1,8 +1,10 @@
 #include "platform/character_window.h"
 
+#include <QAccessible>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,6 +26,7 @@
 #include "platform/paint_in_bands.h"
 #include "platform/qt_images.h"
 #include "platform/read_image.h"
+#include "platform/text_lines.h"
 
 namespace tocotte {
 namespace {
@@ -112,6 +115,9 @@ CharacterWindow::CharacterWindow(Program& program, const QtImages& images,
       images_(images),
       after_event_(std::move(after_event)) {
   setObjectName(kMainWindow);
+  setAccessibleName(QStringLiteral("ぺみる"));
+  // She takes the keyboard when clicked: the menu key opens her menus.
+  setFocusPolicy(Qt::ClickFocus);
   setFixedSize(kWidthPx, kHeightPx);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ratio_ = std::max<qreal>(1, devicePixelRatio());
@@ -188,14 +194,17 @@ void CharacterWindow::RenderText() {
   text_layer_.setDevicePixelRatio(ratio_);
   text_layer_.fill(Qt::transparent);
   QPainter painter(&text_layer_);
-  const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-  painter.setFont(MessageFont(t));
+  const int flags = Qt::AlignLeft | Qt::AlignTop;
+  const QFont font = MessageFont(t);
+  // Broken by the program's own rules: no line starts with a closing bracket or a comma.
+  auto lines = [&font](const std::string& text) {
+    return LinesInWidth(font, QString::fromStdString(text), kSpeechArea.width()).join(u'\n');
+  };
+  painter.setFont(font);
   painter.setPen(Qt::black);
-  painter.drawText(QRect(QPoint(1, 1), kSpeechArea.size()), flags,
-                   QString::fromStdString(t.Message));
+  painter.drawText(QRect(QPoint(1, 1), kSpeechArea.size()), flags, lines(t.Message));
   painter.setPen(QColor::fromRgb(StoredColorToRgb(t.FColor)));
-  painter.drawText(QRect(QPoint(0, 0), kSpeechArea.size()), flags,
-                   QString::fromStdString(t.Messageft));
+  painter.drawText(QRect(QPoint(0, 0), kSpeechArea.size()), flags, lines(t.Messageft));
 }
 
 // Only what changed is repainted: most of the time a frame of hers or the second hand.
@@ -212,6 +221,10 @@ void CharacterWindow::Sync() {
   if (TakeTextLook()) {
     RenderText();
     dirty += kTextLayer;
+    // What she says, for a screen reader.
+    setAccessibleDescription(QString::fromStdString(program_.tocotte.Message));
+    QAccessibleEvent said(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&said);
   }
   if (program_.tocotte.AnimeFrame != frame_shown_) {
     frame_shown_ = program_.tocotte.AnimeFrame;
@@ -390,6 +403,18 @@ void CharacterWindow::mousePressEvent(QMouseEvent* event) {
     }
     return;
   }
+  after_event_();
+}
+
+// The menu key and Shift+F10 open the menu that a left click on her picture would.
+void CharacterWindow::keyPressEvent(QKeyEvent* event) {
+  const bool menu_key = event->key() == Qt::Key_Menu ||
+                        (event->key() == Qt::Key_F10 && event->modifiers() & Qt::ShiftModifier);
+  if (!menu_key) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  PictureMouseDown(program_, MouseButton::kLeft, 0, 0);
   after_event_();
 }
 

@@ -24,6 +24,8 @@
 #include <algorithm>
 
 #include "platform/banded_scroll_bar.h"
+#include "platform/read_image.h"
+#include "platform/text_lines.h"
 
 namespace tocotte {
 namespace {
@@ -55,13 +57,21 @@ Qt::WindowFlags FlagsFor(const FormDescription& description) {
       break;
     case BorderStyle::kFixedSingle:
     case BorderStyle::kSizable:
-      if (!description.min_button || !description.max_button) {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint;
-        if (description.min_button) flags |= Qt::WindowMinimizeButtonHint;
-        if (description.max_button) flags |= Qt::WindowMaximizeButtonHint;
-      }
       break;
+  }
+  // The title bar shows only the buttons the form has: a window of fixed size is never
+  // maximised, and a dialog or tool window has no minimise button either. Without these
+  // hints a window manager gives every window all three.
+  const bool fixed = IsFixed(description.border);
+  const bool plain = description.border == BorderStyle::kFixedSingle ||
+                     description.border == BorderStyle::kSizable;
+  const bool min_button = description.min_button && plain;
+  const bool max_button = description.max_button && plain && !fixed;
+  if (description.border != BorderStyle::kNone && (!min_button || !max_button)) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowCloseButtonHint;
+    if (min_button) flags |= Qt::WindowMinimizeButtonHint;
+    if (max_button) flags |= Qt::WindowMaximizeButtonHint;
   }
   // A tool window is the kind the desktop keeps out of its task bar.
   if (!description.show_in_task_bar) flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
@@ -176,7 +186,146 @@ class TabStopDelegate : public QStyledItemDelegate {
   int tab_px_;
 };
 
+// A list row broken into lines at the list's width, so that a long row reads whole without
+// scrolling sideways; its later lines hang under the words after the speaker's name.
+class WrappingRowDelegate : public QStyledItemDelegate {
+ public:
+  explicit WrappingRowDelegate(QListView* list) : QStyledItemDelegate(list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString text = item.text;
+    item.text.clear();
+    const QWidget* widget = item.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const Wrapped& wrapped = Lines(text, item.font);
+    const QFontMetrics metrics(item.font);
+    painter->save();
+    painter->setFont(item.font);
+    const bool selected = item.state & QStyle::State_Selected;
+    painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    int y = area.top() + (area.height() - metrics.lineSpacing() * wrapped.lines.size()) / 2;
+    for (qsizetype i = 0; i < wrapped.lines.size(); ++i) {
+      const int x = area.left() + TextMargin() + (i > 0 ? wrapped.indent : 0);
+      painter->drawText(QPoint(x, y + metrics.ascent()), wrapped.lines[i]);
+      y += metrics.lineSpacing();
+    }
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString text = item.text;
+    item.text = QStringLiteral("X");
+    QSize size = QStyledItemDelegate::sizeHint(item, index);
+    const auto lines = static_cast<int>(Lines(text, item.font).lines.size());
+    size.setHeight(size.height() + (lines - 1) * QFontMetrics(item.font).lineSpacing());
+    size.setWidth(list_->viewport()->width());
+    return size;
+  }
+
+  // Where each row breaks, as drawn now: what a layout check compares with the list's width.
+  QStringList LinesOf(const QString& row) const { return Lines(row, list_->font()).lines; }
+  int TextWidth() const { return list_->viewport()->width() - 2 * TextMargin(); }
+
+ private:
+  struct Wrapped {
+    QStringList lines;
+    int indent = 0;
+  };
+
+  // The room the style leaves on each side of an item's text.
+  int TextMargin() const {
+    return list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+  }
+
+  // Rows are laid out again on every change of the list's width; each is broken once.
+  const Wrapped& Lines(const QString& text, const QFont& font) const {
+    const int width = std::max(1, TextWidth());
+    if (width != cached_width_ || font != cached_font_) {
+      cache_.clear();
+      cached_width_ = width;
+      cached_font_ = font;
+    }
+    auto found = cache_.find(text);
+    if (found != cache_.end()) return found->second;
+    // A log trimmed at its top leaves rows behind here; a long run must not keep them all.
+    if (cache_.size() > kCachedRows) cache_.clear();
+    Wrapped wrapped;
+    wrapped.indent = HangingIndentPx(font, text, width);
+    wrapped.lines = LinesInWidth(font, text, width, width - wrapped.indent);
+    return cache_.emplace(text, std::move(wrapped)).first->second;
+  }
+
+  static constexpr std::size_t kCachedRows = 4000;
+  QListView* list_;
+  mutable std::map<QString, Wrapped> cache_;
+  mutable int cached_width_ = -1;
+  mutable QFont cached_font_;
+};
+
+// A picture file as the widget's screen shows it: on a dense screen from its copy drawn at
+// twice the size. Null when it cannot be read.
+QPixmap PictureFor(const QWidget& widget, const std::string& path) {
+  if (path.empty()) return {};
+  const qreal ratio = std::max<qreal>(1, widget.devicePixelRatioF());
+  return QPixmap::fromImage(ratio > 1 ? ReadImageForRatio(Q(path), ratio) : ReadImage(Q(path)));
+}
+
+// What a screen reader calls a control: its caption; for a control whose text is what the user
+// types or reads (a text box, a list), or one without a caption, its tool tip; else its name.
+QString AccessibleName(ControlKind kind, const std::string& name, const ControlState& state) {
+  const bool text_is_content = kind == ControlKind::kTextBox ||
+                               kind == ControlKind::kMultiLineTextBox ||
+                               kind == ControlKind::kListBox || kind == ControlKind::kComboBox;
+  if (!text_is_content && !state.text.empty()) return Q(state.text);
+  if (!state.tool_tip.empty()) return Q(state.tool_tip);
+  return Q(name);
+}
+
+// The controls that take the keyboard, in the order a reader's eye takes them: by rows from the
+// top, and left to right within a row.
+void SetTabOrderByReading(QWidget* window) {
+  std::vector<QWidget*> stops;
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (child->focusPolicy() & Qt::TabFocus && child->isWindow() == false &&
+        !child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_")) {
+      stops.push_back(child);
+    }
+  }
+  auto place = [window](QWidget* w) { return w->mapTo(window, QPoint(0, 0)); };
+  std::stable_sort(stops.begin(), stops.end(),
+                   [&](QWidget* a, QWidget* b) { return place(a).y() < place(b).y(); });
+  // Controls whose tops lie within half a line of a row's first are in that row.
+  constexpr int kRowPx = 8;
+  for (auto row = stops.begin(); row != stops.end();) {
+    const int top = place(*row).y();
+    auto end = std::find_if(row, stops.end(), [&](QWidget* w) { return place(w).y() - top >= kRowPx; });
+    std::stable_sort(row, end, [&](QWidget* a, QWidget* b) { return place(a).x() < place(b).x(); });
+    row = end;
+  }
+  for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
 }  // namespace
+
+QStringList WrappedRowLines(const QListWidget& list, int row) {
+  const auto* wrapping = dynamic_cast<const WrappingRowDelegate*>(list.itemDelegate());
+  const QListWidgetItem* item = list.item(row);
+  if (!item) return {};
+  if (!wrapping) return {item->text()};
+  return wrapping->LinesOf(item->text());
+}
+
+int WrappedRowWidth(const QListWidget& list) {
+  const auto* wrapping = dynamic_cast<const WrappingRowDelegate*>(list.itemDelegate());
+  return wrapping ? wrapping->TextWidth() : list.viewport()->width();
+}
 
 FormWindow::FormWindow(Form& form, EventSink on_event,
                        const std::map<std::string, CustomFactory, std::less<>>& custom)
@@ -218,6 +367,7 @@ FormWindow::FormWindow(Form& form, EventSink on_event,
   }
   for (std::size_t at = 0; at < controls_.size(); ++at) Connect(at);
   Sync();
+  SetTabOrderByReading(this);
 }
 
 QWidget* FormWindow::MakeWidget(const ControlDescription& described, const CustomFactory* factory) {
@@ -225,6 +375,10 @@ QWidget* FormWindow::MakeWidget(const ControlDescription& described, const Custo
   switch (described.kind) {
     case ControlKind::kLabel: {
       auto* label = new QLabel;
+      if (described.framed) {
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setMargin(1);
+      }
       label->setWordWrap(true);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -248,11 +402,17 @@ QWidget* FormWindow::MakeWidget(const ControlDescription& described, const Custo
     case ControlKind::kListBox: {
       auto* list = new QListWidget;
       list->setSelectionMode(QAbstractItemView::SingleSelection);
-      list->setUniformItemSizes(true);
       // Long rows are read by scrolling sideways, not cut short with an ellipsis.
       list->setTextElideMode(Qt::ElideNone);
       list->setVerticalScrollBar(new BandedScrollBar(Qt::Vertical));
       list->setHorizontalScrollBar(new BandedScrollBar(Qt::Horizontal));
+      if (described.wrap_rows) {
+        list->setItemDelegate(new WrappingRowDelegate(list));
+        list->setResizeMode(QListView::Adjust);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      } else {
+        list->setUniformItemSizes(true);
+      }
       widget = list;
       break;
     }
@@ -476,6 +636,9 @@ void FormWindow::SyncControl(Control& control, ControlState& state) {
   QWidget* widget = control.widget;
   const bool all = !shown.known;
   shown.known = true;
+  if (all || shown.text != state.text || shown.tool_tip != state.tool_tip) {
+    widget->setAccessibleName(AccessibleName(control.kind, control.name, state));
+  }
 
   if (all || shown.rect != state.rect) {
     shown.rect = state.rect;
@@ -592,7 +755,7 @@ void FormWindow::SyncControl(Control& control, ControlState& state) {
         if (state.picture.empty()) {
           picture->clear();
         } else {
-          picture->setPixmap(QPixmap(Q(state.picture)));
+          picture->setPixmap(PictureFor(*picture, state.picture));
         }
       }
       break;
@@ -607,26 +770,36 @@ void FormWindow::SyncControl(Control& control, ControlState& state) {
 
 void FormWindow::SyncButtonFace(QAbstractButton* button, const ControlState& state) {
   // A picture that cannot be read shows as an empty face; the program chooses fallbacks.
-  const QPixmap pixmap = state.picture.empty() ? QPixmap() : QPixmap(Q(state.picture));
+  const QPixmap pixmap = PictureFor(*button, state.picture);
   const QSize room = (button->size() - QSize(4, 4)).expandedTo(QSize(1, 1));
   if (pixmap.isNull() || state.text.empty() || button->width() > 2 * button->height()) {
     button->setText(Q(state.text));
     button->setIcon(QIcon(pixmap));
     // A small button shows the picture scaled down inside its edge.
-    button->setIconSize(pixmap.isNull() ? QSize() : pixmap.size().boundedTo(room));
+    button->setIconSize(pixmap.isNull() ? QSize()
+                                        : pixmap.deviceIndependentSize().toSize().boundedTo(room));
     return;
   }
-  // A square button has no room for both side by side: the caption is drawn on the picture.
-  QPixmap face = pixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  // A square button has no room for both side by side: the caption is drawn in the picture's
+  // corner, on a light ground, so that it neither hides nor merges with what the picture
+  // shows in its middle (an empty slot's "+").
+  const qreal ratio = pixmap.devicePixelRatio();
+  QPixmap face = pixmap.scaled(room * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  face.setDevicePixelRatio(ratio);
   {
     QPainter painter(&face);
-    painter.setFont(button->font());
+    QFont small = button->font();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
+    painter.setFont(small);
+    const QFontMetrics metrics(small);
+    const QRect label(0, 0, metrics.horizontalAdvance(Q(state.text)) + 3, metrics.height());
+    painter.fillRect(label, QColor(255, 255, 255, 210));
     painter.setPen(button->palette().color(QPalette::ButtonText));
-    painter.drawText(face.rect(), Qt::AlignCenter, Q(state.text));
+    painter.drawText(label, Qt::AlignCenter, Q(state.text));
   }
   button->setText(QString());
   button->setIcon(QIcon(face));
-  button->setIconSize(face.size());
+  button->setIconSize(face.deviceIndependentSize().toSize());
 }
 
 void FormWindow::SyncRows(Control& control, const ControlState& state) {
@@ -736,14 +909,15 @@ bool FormWindow::HonourFocusRequest() {
   return false;
 }
 
-void FormWindow::FocusFirstTextBox() {
+bool FormWindow::FocusFirstTextBox() {
   for (const Control& control : controls_) {
     if ((control.kind == ControlKind::kTextBox || control.kind == ControlKind::kMultiLineTextBox) &&
         control.widget->isVisibleTo(this) && control.widget->isEnabled()) {
       control.widget->setFocus(Qt::OtherFocusReason);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -853,7 +1027,8 @@ void FormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Coming back from the task bar keeps the focus where the user left it.
   if (event->spontaneous()) return;
-  if (!HonourFocusRequest()) FocusFirstTextBox();
+  // A window that opens to take text takes the keyboard too, so the user can type at once.
+  if (HonourFocusRequest() || FocusFirstTextBox()) activateWindow();
 }
 
 }  // namespace tocotte

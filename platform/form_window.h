@@ -4,6 +4,7 @@
 // when the program has taken the change into the form and asks the window to catch up.
 
 #include <QAbstractButton>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,13 @@
 
 #include "core/form.h"
 
+class QListWidget;
+
 namespace tocotte {
+
+// A list of wrapping rows: the lines its row is drawn in, and the width they must fit.
+QStringList WrappedRowLines(const QListWidget& list, int row);
+int WrappedRowWidth(const QListWidget& list);
 
 class FormWindow : public QWidget {
  public:
@@ -78,7 +85,7 @@ class FormWindow : public QWidget {
   void SyncRows(Control& control, const ControlState& state);
   void SyncListIndex(Control& control, const ControlState& state);
   void SyncColors(Control& control, const ControlState& state);
-  void FocusFirstTextBox();
+  bool FocusFirstTextBox();
   bool HonourFocusRequest();
   FormEvent Event(FormEventKind kind, const Control& control) const;
   void Send(const FormEvent& event);

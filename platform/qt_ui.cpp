@@ -164,6 +164,14 @@ bool QtUi::IsWindowVisible(const std::string& window) const {
   return widget && widget->isVisible();
 }
 
+std::vector<std::string> QtUi::VisibleWindows() const {
+  std::vector<std::string> names;
+  for (const auto& [name, widget] : windows_) {
+    if (widget && widget->isVisible()) names.push_back(name);
+  }
+  return names;
+}
+
 PixelRect QtUi::WindowRect(const std::string& window) const {
   const QWidget* widget = Find(window);
   if (!widget || !widget->windowHandle()) return {};

@@ -37,6 +37,7 @@ class QtUi : public Ui {
                  MenuAlign align) override;
   void SetWindowVisible(const std::string& window, bool visible) override;
   bool IsWindowVisible(const std::string& window) const override;
+  std::vector<std::string> VisibleWindows() const override;
   PixelRect WindowRect(const std::string& window) const override;
   void PlaceWindow(const std::string& window, const PixelRect& frame,
                    WindowShowState state) override;

@@ -47,7 +47,7 @@ void SetAlwaysOnTop(Program& program, bool on) {
 
 void ShowNameWindow(Program& program) {
   Ui& ui = program.ports.ui;
-  PlaceBesideMainWindow(ui, kNameWindow, kNameWindowWidthTwips / kTwipsPerPixel,
+  PlaceBesideMainWindow(program, kNameWindow, kNameWindowWidthTwips / kTwipsPerPixel,
                         kNameWindowHeightTwips / kTwipsPerPixel);
   Form& form = program.input_user_data.form;
   form.Control("Text1").text.clear();

@@ -48,14 +48,9 @@ std::string CallPicture(Program& program, int hour) {
 }
 
 void OpenCallUpWindow(Program& program) {
-  Ui& ui = program.ports.ui;
-  const PixelRect area = ui.ScreenArea(kMainWindow);
-  PixelRect frame;
-  frame.width = kCallUpWidthTwips / kTwipsPerPixel + kFrameAllowanceWidthPx;
-  frame.height = kCallUpHeightTwips / kTwipsPerPixel + kFrameAllowanceHeightPx;
-  frame.left = area.left + (area.width - frame.width) / 2;
-  frame.top = area.top + (area.height - frame.height) / 2;
-  ui.PlaceWindow(kCallUpWindow, frame, WindowShowState::kNormal);
+  PlaceBesideMainWindow(program, kCallUpWindow,
+                        kCallUpWidthTwips / kTwipsPerPixel + kFrameAllowanceWidthPx,
+                        kCallUpHeightTwips / kTwipsPerPixel + kFrameAllowanceHeightPx);
   Form& form = program.call_up.form;
   if (program.TimerRunning("ZidouSyuuryou")) {
     // She is saying goodbye; the ending theme is already playing.
@@ -64,7 +59,7 @@ void OpenCallUpWindow(Program& program) {
     form.caption = kCallTitle;
     program.SetTimerEnabled("MusicYobidasu", true);
   }
-  ui.SetWindowVisible(kCallUpWindow, true);
+  program.ports.ui.SetWindowVisible(kCallUpWindow, true);
 }
 
 void CloseCallUpWindow(Program& program) {

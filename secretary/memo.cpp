@@ -85,7 +85,7 @@ void LoadMemoWindow(Program& program) {
   form.Control("memWakul", 1).picture = FindAsset(program.folders, "memWakul.bmp").string();
   form.Control("memWakud").picture = FindAsset(program.folders, "memWakud.bmp").string();
   const FormDescription& design = form.description();
-  PlaceBesideMainWindow(program.ports.ui, kMemoWindow, design.width_twips / kTwipsPerPixel,
+  PlaceBesideMainWindow(program, kMemoWindow, design.width_twips / kTwipsPerPixel,
                         design.height_twips / kTwipsPerPixel);
   const int current = CurrentPage(program);
   const MemoPageText shown = ShowPage(program, current);

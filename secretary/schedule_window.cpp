@@ -74,6 +74,11 @@ void MarkSkdlDay(Program& program, int tab) {
     mark.rect.left = under->rect.left;
   }
   mark.back_color = SkdlDayColour(tab);
+  // The tab on show wears its day's colour too: the thin mark alone is easily missed.
+  for (int other = 0; other < 7; ++other) {
+    ControlState& button = program.schedule.form.Control("Command17", other);
+    button.back_color = other == tab ? std::optional<Rgb>(SkdlDayColour(tab)) : std::nullopt;
+  }
 }
 
 // A row selected by the user, by a tab or by the opening: the entry being left is stored
@@ -99,7 +104,7 @@ void LoadSkdl(Program& program) {
   book.SkdlSelectedRow = 0;
   Control(program, "Text1").text.clear();
   Control(program, "List1").ClearRows();
-  PlaceBesideMainWindow(program.ports.ui, kScheduleWindow, kSkdlWidthTwips / kTwipsPerPixel,
+  PlaceBesideMainWindow(program, kScheduleWindow, kSkdlWidthTwips / kTwipsPerPixel,
                         kSkdlHeightTwips / kTwipsPerPixel);
   const int today = program.ports.clock.Now().weekday;
   book.NowYoubi = static_cast<Int16>(today);

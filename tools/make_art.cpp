@@ -14,9 +14,10 @@
 // "only" (a regular expression), just the files it matches are made: for working on a part
 // of the set.
 //
-// Her frames and the main window's own pictures (borders, toolbar faces, the clock's dial) are
-// also drawn at twice their size from the same layers, as "<stem>@2x.png" beside them, for
-// screens of high pixel density; the window reads them only on such a screen. With --icons,
+// Every picture (her frames, the main window's chrome, the call-up picture, the memo's frame,
+// the launcher's faces; icon files already hold several sizes) is also drawn at twice its size
+// from the same layers, as "<stem>@2x.png" beside it, for screens of high pixel density; the
+// windows read them only on such a screen. With --icons,
 // the program's icon is also written into that folder as the desktop's icon theme wants it:
 // hicolor/<n>x<n>/apps/tocotte.png at the usual sizes and hicolor/scalable/apps/tocotte.svg.
 
@@ -226,13 +227,6 @@ QImage Render(const Recipe& recipe, int width, int height, Parts& parts, bool op
   painter.setRenderHint(QPainter::Antialiasing);
   renderer.render(&painter, QRectF(0, 0, width * scale, height * scale));
   return image;
-}
-
-// The pictures the main window draws, besides her frames: what a high-density screen shows
-// at twice the size.
-bool IsMainWindowChrome(const QString& file) {
-  static const QRegularExpression chrome("^(waku(T|L|D|R1)|bar[0-9]?_[0-9]|tokei)\\.bmp$");
-  return chrome.match(file).hasMatch();
 }
 
 QString DoubleSizeName(const QString& file) {
@@ -485,15 +479,16 @@ int main(int argc, char** argv) {
     made[file] = image;
     if (file == "tocotte.png" && !icon_folder.isEmpty()) WriteIconTheme(icon_folder, *recipe, parts);
   };
-  // Opaque like the pictures they stand for, so the window draws them without blending.
-  auto make_double = [&](const QString& file, int width, int height) {
+  // Opaque like the pictures they stand for, so the window draws them without blending; a
+  // PNG keeps its transparency.
+  auto make_double = [&](const QString& file, int width, int height, bool opaque = true) {
     if (!only.match(file).hasMatch()) return;
     const QString name = DoubleSizeName(file);
     if (!made_double.insert(name).second) return;
     const Recipe* recipe = recipes.Find(file);
     if (!recipe) Fail("no recipe for " + file);
-    const QImage image =
-        Render(*recipe, width, height, parts, true, file, 2).convertToFormat(QImage::Format_RGB32);
+    QImage image = Render(*recipe, width, height, parts, opaque, file, 2);
+    if (opaque) image = image.convertToFormat(QImage::Format_RGB32);
     if (!image.save(out + "/" + name, "PNG")) Fail("cannot write " + out + "/" + name);
   };
 
@@ -507,7 +502,9 @@ int main(int argc, char** argv) {
   for (const auto& asset : tocotte::kShippedAssets) {
     const QString file = QString::fromUtf8(asset.file.data(), asset.file.size());
     make(file, asset.format, asset.width, asset.height);
-    if (IsMainWindowChrome(file)) make_double(file, asset.width, asset.height);
+    if (asset.format == AssetFormat::kBmp || asset.format == AssetFormat::kPng) {
+      make_double(file, asset.width, asset.height, asset.format == AssetFormat::kBmp);
+    }
   }
   WriteContactSheet(args[2], made);
   return 0;

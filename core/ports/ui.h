@@ -74,6 +74,8 @@ class Ui {
 
   virtual void SetWindowVisible(const std::string& window, bool visible) = 0;
   virtual bool IsWindowVisible(const std::string& window) const = 0;
+  // The names of the windows on screen now, hers and the program's others.
+  virtual std::vector<std::string> VisibleWindows() const = 0;
 
   // The window's frame in screen pixels; an unknown or never-shown window gives {0,0,0,0}.
   virtual PixelRect WindowRect(const std::string& window) const = 0;

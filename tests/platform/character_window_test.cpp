@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -151,6 +152,45 @@ TEST_F(CharacterWindowTest, DraggingHerBorderMovesTheWindow) {
   const QPoint moved = window_.pos();
   drag(kInPicture);
   EXPECT_EQ(window_.pos(), moved);
+}
+
+}  // namespace
+}  // namespace tocotte
+
+namespace tocotte {
+namespace {
+
+// From the keyboard: Shift+F10 and the Menu key open the menu a left click on her opens; a
+// screen reader finds her by name and reads her current line.
+TEST_F(CharacterWindowTest, TheMenuKeysOpenHerMenuAndAScreenReaderHearsHerLine) {
+  program_.caption_calendar.Connect([](int) {});
+  program_.tocotte.PemirunoKigen = 100;
+  program_.tocotte.Popupnosyurui = 0;
+  program_.menus.AddItem("mHanasu", "お話しする");
+  program_.menus.DefineMenu("omTop", {"mHanasu"});
+  program_.follow_up_menus[0] = "omTop";
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Key k : {Key{Qt::Key_F10, Qt::ShiftModifier}, Key{Qt::Key_Menu, Qt::NoModifier}}) {
+    ui_.popups.clear();
+    QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers);
+    QApplication::sendEvent(&window_, &press);
+    ASSERT_EQ(ui_.popups.size(), 1u) << k.key;
+    ASSERT_EQ(ui_.popups[0].items.size(), 1u);
+    EXPECT_EQ(ui_.popups[0].items[0].name, "mHanasu");
+  }
+  // F10 alone is not the menu key.
+  ui_.popups.clear();
+  QKeyEvent plain(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+  QApplication::sendEvent(&window_, &plain);
+  EXPECT_TRUE(ui_.popups.empty());
+
+  EXPECT_EQ(window_.accessibleName(), QStringLiteral("ぺみる"));
+  program_.tocotte.Message = program_.tocotte.Messageft = "こんにちは、いい天気ですね";
+  window_.Sync();
+  EXPECT_EQ(window_.accessibleDescription(), QStringLiteral("こんにちは、いい天気ですね"));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/line_breaking.h"
+
 namespace tocotte {
 namespace {
 
@@ -542,6 +544,115 @@ TEST_F(FormWindowTest, FormLevelEventsAndFocus) {
     EXPECT_EQ(events_[0].form, "Panel");
     EXPECT_EQ(window_.isVisible(), !c.program_hides);
   }
+}
+
+}  // namespace
+}  // namespace tocotte
+
+namespace tocotte {
+namespace {
+
+// Tab goes through the controls as they are read: by rows from the top, left to right in a
+// row, whatever order the form lists them in; and each has a name a screen reader can say.
+TEST(FormKeyboard, TabFollowsReadingOrderAndEveryControlHasAnAccessibleName) {
+  FormDescription description;
+  description.name = "Order";
+  description.width_twips = 4800;
+  description.height_twips = 2400;
+  description.controls = {
+      Described(ControlKind::kButton, "Ok", {3300, 1800, 1200, 375}, "OK"),
+      Described(ControlKind::kTextBox, "Name", {150, 600, 3000, 300}),
+      Described(ControlKind::kCheckBox, "Keep", {150, 1800, 2400, 300}, "保存する"),
+      Described(ControlKind::kButton, "Find", {3300, 570, 1200, 375}, "参照"),
+      Described(ControlKind::kComboBox, "Kind", {150, 150, 3000, 315}),
+  };
+  description.controls[1].tool_tip = "お名前";
+  Form form(description);
+  FormWindow window(form, [](const FormEvent&) {});
+  window.show();
+  QCoreApplication::processEvents();
+
+  std::vector<std::string> order;
+  QWidget* first = window.findChild<QWidget*>("Kind");
+  QWidget* at = first;
+  do {
+    if (!at->objectName().isEmpty() && at->parentWidget() == &window) {
+      order.push_back(at->objectName().toStdString());
+    }
+    at = at->nextInFocusChain();
+  } while (at && at != first && order.size() < 10);
+  EXPECT_EQ(order, (std::vector<std::string>{"Kind", "Name", "Find", "Keep", "Ok"}));
+
+  auto name = [&](const char* key) {
+    return window.findChild<QWidget*>(key)->accessibleName().toStdString();
+  };
+  EXPECT_EQ(name("Ok"), "OK");
+  EXPECT_EQ(name("Keep"), "保存する");
+  EXPECT_EQ(name("Name"), "お名前");  // a text box is named by its tool tip, not its text
+  EXPECT_EQ(name("Kind"), "Kind");
+}
+
+// A log list of the chat monitor's width, with rows too long for it: each row is drawn in
+// lines that fit the list, again when the window is resized, and nothing scrolls sideways.
+TEST(WrappingList, RowsBreakAtTheListsWidthAndAgainWhenResized) {
+  FormDescription description;
+  description.name = "Monitor";
+  description.width_twips = 488 * kTwipsPerPixel;
+  description.height_twips = 240 * kTwipsPerPixel;
+  ControlDescription list_control =
+      Described(ControlKind::kListBox, "Henzi", {0, 0, 488 * kTwipsPerPixel, 240 * kTwipsPerPixel});
+  list_control.wrap_rows = true;
+  list_control.font = {.name = "IPAPGothic", .size_points = 9};  // the font she ships with
+  description.controls = {list_control};
+  Form form(description);
+  // Her line of 40 characters, the longest the log keeps on one row.
+  const std::string long_row =
+      "21:05:33  ＜ぺみる＞今日はずっと雨が降っていて、窓が曇ってしまって外が全然見えないんですよね（＾＾；";
+  form.Control("Henzi").SetRows({"21:05:30  ＜ぺみる＞こんにちは", long_row});
+  // The list takes the window's inside, as the chat window lays itself out.
+  FormWindow* shown = nullptr;
+  FormWindow window(form, [&](const FormEvent& event) {
+    if (event.kind != FormEventKind::kResize) return;
+    form.Control("Henzi").rect = {0, 0, event.width_px * kTwipsPerPixel,
+                                  event.height_px * kTwipsPerPixel};
+    if (shown) shown->Sync();
+  });
+  shown = &window;
+  window.show();
+  QCoreApplication::processEvents();
+  auto* list = window.findChild<QListWidget*>("Henzi");
+  ASSERT_NE(list, nullptr);
+  const QFontMetrics metrics(list->font());
+
+  auto check_fits = [&](int row) {
+    const QStringList lines = WrappedRowLines(*list, row);
+    const int width = WrappedRowWidth(*list);
+    const QString whole = list->item(row)->text();
+    EXPECT_GE(list->visualItemRect(list->item(row)).height(),
+              static_cast<int>(lines.size()) * metrics.lineSpacing());
+    QString joined;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      EXPECT_LE(metrics.horizontalAdvance(lines[i]), width) << lines[i].toStdString();
+      if (i > 0) EXPECT_FALSE(MayNotStartLine(lines[i].front().unicode())) << lines[i].toStdString();
+      joined += lines[i];
+    }
+    EXPECT_EQ(joined.remove(u' '), QString(whole).remove(u' '));
+    return lines.size();
+  };
+
+  EXPECT_EQ(check_fits(0), 1);
+  const qsizetype wide_lines = check_fits(1);
+  EXPECT_GE(wide_lines, 2);
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+
+  window.resize(260, 240);
+  QCoreApplication::processEvents();
+  EXPECT_GT(check_fits(1), wide_lines);
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+
+  window.resize(900, 240);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(check_fits(1), 1);
 }
 
 }  // namespace

@@ -96,6 +96,9 @@ class RecordingUi : public Ui {
                  int y_px, MenuAlign align) override;
   void SetWindowVisible(const std::string& window, bool visible) override;
   bool IsWindowVisible(const std::string& window) const override;
+  std::vector<std::string> VisibleWindows() const override {
+    return {visible_windows.begin(), visible_windows.end()};
+  }
   PixelRect WindowRect(const std::string& window) const override;
   void PlaceWindow(const std::string& window, const PixelRect& frame,
                    WindowShowState state) override;

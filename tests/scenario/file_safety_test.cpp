@@ -127,7 +127,8 @@ TEST(FileSafety, SavedWindowsComeBackOnTheScreen) {
   const Case cases[] = {
       {"as saved", "0\r\n1500,3000\r\n3660,7575\r\n1", {200, 100, 505, 244}},
       {"larger than any screen", "0\r\n1500,3000\r\n2147483647,2147483647\r\n1", {0, 0, 1280, 800}},
-      {"off every screen", "0\r\n-90000,600000\r\n3660,7575\r\n1", {775, 0, 505, 244}},
+      // Brought onto the screen at its corner it would cover her (at 800, 200): beside her.
+      {"off every screen", "0\r\n-90000,600000\r\n3660,7575\r\n1", {295, 200, 505, 244}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -34,6 +34,12 @@ int RowOf(const ControlState& list, const std::string& row) {
   return found == list.rows().end() ? -1 : static_cast<int>(found - list.rows().begin());
 }
 
+// Whether two frames share any pixel.
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
 struct LaunchEntryTest : ::testing::Test {
   Harness h;
   fs::path folder;  // the program folder as the folder list names it
@@ -312,12 +318,11 @@ TEST_F(LaunchEntryTest, NoIconLeavesThePictureClearedAndTheEntryStillRegisters) 
   EXPECT_FALSE(fs::exists(h.FolderPath("Launch4.bmp")));
 }
 
-TEST_F(LaunchEntryTest, TheDialogOpensWhollyOnScreenBesideTheLauncherBar) {
+TEST_F(LaunchEntryTest, TheDialogOpensWhollyOnScreenClearOfHerAndTheLauncherBar) {
   struct Case {
     PixelRect bar;
-    bool below;
   };
-  for (const Case c : {Case{{100, 100, 290, 46}, true}, Case{{1100, 700, 290, 46}, false}}) {
+  for (const Case c : {Case{{100, 100, 290, 46}}, Case{{1100, 700, 290, 46}}}) {
     p().launcher_button(true);
     h.ui.window_rects[kLauncherWindow] = c.bar;
     OpenFor(1);
@@ -326,7 +331,8 @@ TEST_F(LaunchEntryTest, TheDialogOpensWhollyOnScreenBesideTheLauncherBar) {
     EXPECT_GE(r.top, 0);
     EXPECT_LE(r.left + r.width, h.ui.screen.width);
     EXPECT_LE(r.top + r.height, h.ui.screen.height);
-    EXPECT_EQ(r.top, c.below ? c.bar.top + c.bar.height : c.bar.top - r.height);
+    EXPECT_FALSE(Overlap(r, c.bar));
+    EXPECT_FALSE(Overlap(r, h.ui.WindowRect(kMainWindow)));
     h.ClickControl(kDialog, "Command2");
     EXPECT_FALSE(h.FormShown(kDialog));
   }

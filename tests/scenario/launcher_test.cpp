@@ -163,6 +163,8 @@ TEST_F(LauncherTest, StartPageOutsideTheFivePagesShowsPageOneAndStaysInTheFile) 
 TEST_F(LauncherTest, WithoutLauncherFileTheBarOpensEmptyOnPageOneBesideHer) {
   h.StartQuietly();
   ASSERT_FALSE(h.ReadFile("Launcher.tcx"));
+  // With no other window open, the bar stands against her side, level with her top.
+  h.ui.visible_windows = {kMainWindow};
   ShowBar();
   EXPECT_EQ(h.Control(kLauncherWindow, "Command2").text, "Menu 1");
   EXPECT_EQ(Slot(4).text, "5");

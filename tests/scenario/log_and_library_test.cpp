@@ -105,7 +105,7 @@ TEST(LogWindow, TheFolderListMovesIntoSubfoldersAndBackAndForgetsTheChosenFile) 
   EXPECT_EQ(h.Control(kLogWindow, "File1").rows(), std::vector<std::string>{"たろう0101.txt"});
   EXPECT_EQ(p.conversation_files.LogFileChosen, 0);
 
-  h.SelectRow(kLogWindow, "Dir1", 0);  // ".."
+  h.SelectRow(kLogWindow, "Dir1", 1);  // ".."
   h.DoubleClickControl(kLogWindow, "Dir1");
   EXPECT_EQ(h.Control(kLogWindow, "Label2").text, folder.string());
 }

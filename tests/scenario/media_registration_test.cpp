@@ -24,6 +24,12 @@ namespace fs = std::filesystem;
 
 constexpr char kNoFile[] = "ﾌｧｲﾙが選択されていません";
 
+// Whether two frames share any pixel.
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
 struct MediaTest : ::testing::Test {
   Harness h{"2026-12-12 10:00:00"};
   void SetUp() override { h.StartQuietly(); }
@@ -70,7 +76,7 @@ struct MediaTest : ::testing::Test {
   }
 };
 
-TEST_F(MediaTest, OpensCentredWithHerLineAndClosesWithTheOther) {
+TEST_F(MediaTest, OpensBesideHerWithHerLineAndClosesWithTheOther) {
   Open();
   EXPECT_EQ(h.Message(), "＜データの登録を開きます＞");
   const auto& log = h.MonitorLines();
@@ -81,8 +87,7 @@ TEST_F(MediaTest, OpensCentredWithHerLineAndClosesWithTheOther) {
   const PixelRect rect = h.ui.window_rects[kMediaWindow];
   EXPECT_EQ(rect.width, 498);
   EXPECT_EQ(rect.height, 406);
-  EXPECT_EQ(rect.left, (1280 - 498) / 2);
-  EXPECT_EQ(rect.top, (800 - 406) / 2);
+  EXPECT_FALSE(Overlap(rect, h.ui.WindowRect(kMainWindow)));
   EXPECT_EQ(Box("Text3"), "ファイル名：");
 
   Press("Command5");
@@ -149,8 +154,10 @@ TEST_F(MediaTest, APictureIsRegisteredSavedShownAndUnregisteredBackToTheDefault)
   EXPECT_EQ(Box("Text3"), "ファイル名：　epuron.bmp　エプロン姿（初期設定）");
   Press("Command34");
   ASSERT_TRUE(h.FormShown(kPictureChooser));
+  // Its own size, clear of the registration window it serves.
   const PixelRect at = h.ui.window_rects[kPictureChooser];
-  EXPECT_EQ(std::tie(at.left, at.top, at.width, at.height), std::make_tuple(200, 150, 434, 200));
+  EXPECT_EQ(std::tie(at.width, at.height), std::make_tuple(434, 200));
+  EXPECT_FALSE(Overlap(at, h.ui.window_rects[kMediaWindow]));
   GoToMedia(kPictureChooser);
   EXPECT_EQ(h.Control(kPictureChooser, "File1").rows(),
             (std::vector<std::string>{"morning.bmp", "night.Jpg", "other.GIF"}));

@@ -84,10 +84,20 @@ struct Memo {
   int Face() { return p().toolbar.Face(ToolbarButton::kBar); }
 };
 
+// The settings as a user has them who last had page B open (MemoNowPage 1).
+void LeavePageBOpen(Harness& h) {
+  std::string settings = h.ReadFile("User07.tcx").value_or("");
+  const std::size_t page = settings.find(",0,0,");
+  ASSERT_NE(page, std::string::npos);
+  settings.replace(page, 5, ",0,1,");
+  h.WriteFile("User07.tcx", settings);
+}
+
 struct MemoTest : ::testing::Test {
   Harness h{"2026-12-12 10:00:00"};
   Memo memo{h};
   void SetUp() override {
+    LeavePageBOpen(h);
     h.StartQuietly();
     // Saturday's weekday topic would otherwise speak into the scenario 14 s after start.
     h.program().SetTimerEnabled("Donnasyuudattaka", false);
@@ -97,7 +107,7 @@ struct MemoTest : ::testing::Test {
 TEST_F(MemoTest, APageRoundTripsByteForByteAsOneRecordSpanningItsLines) {
   memo.PressButton();
   ASSERT_TRUE(memo.Shown());
-  EXPECT_EQ(memo.Caption(), "２．");  // the shipped settings leave page B open
+  EXPECT_EQ(memo.Caption(), "２．");  // the page left open last
   // The text box gives its lines back with LF alone.
   memo.Type("一行目\n二行目");
   memo.Choose("memUwagaki");
@@ -119,12 +129,22 @@ TEST_F(MemoTest, APageRoundTripsByteForByteAsOneRecordSpanningItsLines) {
   EXPECT_FALSE(fs::exists(next.FolderPath("Memo07B.tcx.bak")));
 }
 
+TEST(MemoFirstRun, TheShippedSettingsOpenTheFirstPage) {
+  Harness h{"2026-12-12 10:00:00"};
+  h.StartQuietly();
+  Memo m{h};
+  m.PressButton();
+  EXPECT_EQ(m.Caption(), "１．ここが見出しです");
+}
+
 TEST_F(MemoTest, ItOpensBesideHerWindowOnTheSideWithMoreScreen) {
   constexpr int kMemoWidth = 375;  // the frame pictures' width, before the toolkit frames it
   // Her window in the left half of the 1280-pixel screen, then in the right half.
   for (auto [main_left, memo_left] : {std::pair{100, 100 + 190}, {900, 900 - kMemoWidth}}) {
     SCOPED_TRACE(main_left);
     h.ui.window_rects[kMainWindow] = {main_left, 200, 190, 200};
+    // With no other window of hers open (placing among others is tried elsewhere).
+    h.ui.visible_windows = {kMainWindow};
     memo.PressButton();
     const PixelRect placed = h.ui.WindowRect(kMemoWindow);
     EXPECT_EQ(placed.left, memo_left);
@@ -268,6 +288,7 @@ TEST(MemoGiveBack, DependsOnHerMood) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mood);
     Harness run{"2026-12-12 10:00:00"};
+    LeavePageBOpen(run);
     run.StartQuietly();
     Memo m{run};
     m.PressButton();
@@ -382,6 +403,7 @@ TEST(MemoEdits, AreSavedWhenThePageIsLeftInAnyWay) {
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
     Harness h{"2026-12-12 10:00:00"};
+    LeavePageBOpen(h);
     h.StartQuietly();
     Memo m{h};
     m.PressButton();
@@ -423,6 +445,7 @@ TEST(MemoDamage, ADamagedPageIsReadAsFarAsItGoesKeptAsBakAndToldOnce) {
     SCOPED_TRACE(c.what);
     Harness h{"2026-12-12 10:00:00"};
     PutBytes(h, "Memo07B.tcx", c.bytes);
+    LeavePageBOpen(h);
     h.StartQuietly();
     Memo m{h};
     m.PressButton();
@@ -443,6 +466,7 @@ TEST(MemoDamage, ADamagedPageIsReadAsFarAsItGoesKeptAsBakAndToldOnce) {
 TEST(MemoDamage, AnEditedDamagedPageIsSavedAsOneCleanRecord) {
   Harness h{"2026-12-12 10:00:00"};
   PutBytes(h, "Memo07B.tcx", Utf8ToCp932("\"一\",\"見出し一\"\r\n\"二\",\"見出し二\"\r\n"));
+  LeavePageBOpen(h);
   h.StartQuietly();
   Memo m{h};
   m.PressButton();

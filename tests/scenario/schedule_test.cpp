@@ -96,14 +96,22 @@ bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Whether two frames share any pixel.
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
 TEST(ScheduleBook, TheEditAreaIsStoredIntoItsOwnDayAndEntryWhenLeft) {
   Harness h("2026-12-12 09:00:00");
   WriteBook(h, {{kTuesday, 5, "10,30", "会議"}, {kSaturday, 5, "10,30", "散歩"}});
   h.StartQuietly();
   ToggleBookButton(h);
   ASSERT_TRUE(h.FormShown(kScheduleWindow));
-  // She stands right of the screen's middle: the book opens on her left, at her top.
-  EXPECT_EQ(h.ui.window_rects[kScheduleWindow].left, 800 - 409);
+  // Beside her, clear of her and of the chat window that stands on her left.
+  const PixelRect book = h.ui.window_rects[kScheduleWindow];
+  EXPECT_FALSE(Overlap(book, h.ui.WindowRect(kMainWindow)));
+  EXPECT_FALSE(Overlap(book, h.ui.WindowRect(kChatWindow)));
   EXPECT_EQ(h.Control(kScheduleWindow, "Label1").text, "土曜");
   EXPECT_EQ(h.Control(kScheduleWindow, "List1").rows()[4], "05. 10時30分\t予定：散歩");
   const std::string texts_before = Bytes(h, "sch.tcx");

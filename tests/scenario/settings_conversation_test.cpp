@@ -36,9 +36,15 @@ TEST(Settings, NameAndHonorificAreAskedSavedAndConfirmed) {
   h.ChooseMenuItem("mUser");
   EXPECT_EQ(h.Message(), "あなたのお名前を教えて下さいね");
   ASSERT_TRUE(h.ui.IsWindowVisible("InputUserData"));
-  // Beside her, on the side towards the middle of the screen (she stands at x 800 of 1280).
-  EXPECT_EQ(h.ui.window_rects["InputUserData"].left, 800 - 148);
-  EXPECT_EQ(h.ui.window_rects["InputUserData"].top, 200);
+  // Beside her, clear of her and of every window of hers on show.
+  const PixelRect name = h.ui.window_rects["InputUserData"];
+  for (const std::string& other : h.ui.VisibleWindows()) {
+    if (other == kNameWindow) continue;
+    const PixelRect o = h.ui.WindowRect(other);
+    EXPECT_FALSE(name.left < o.left + o.width && o.left < name.left + name.width &&
+                 name.top < o.top + o.height && o.top < name.top + name.height)
+        << other;
+  }
 
   h.random.Push(4);
   h.TypeInto(kNameWindow, "Text1", "たろう");

@@ -62,6 +62,12 @@ void ArmTimeCall(Harness& h, int hour, const std::string& minute_item) {
   ASSERT_TRUE(h.program().TimerRunning("PemiruCallsuru"));
 }
 
+// Whether two frames share any pixel.
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
 struct TimeCallTest : ::testing::Test {
   Harness h{"2026-12-12 10:00:00"};
   void SetUp() override { h.StartQuietly(); }
@@ -97,9 +103,11 @@ TEST_F(TimeCallTest, AOneMinuteCountdownCallsThreeTimesAndOpensTheCallUpWindow) 
   EXPECT_EQ(h.Control(kCallUpWindow, kCallUpPicture).picture, DefaultPicture(h));
   EXPECT_TRUE(fs::is_regular_file(DefaultPicture(h)));
   EXPECT_EQ(p().call_up.form.caption, "時間でーーーす！！");
+  // On the screen, clear of her.
   const PixelRect frame = h.ui.window_rects[kCallUpWindow];
-  EXPECT_NEAR(frame.left * 2 + frame.width, 1280, 1);
-  EXPECT_NEAR(frame.top * 2 + frame.height, 800, 1);
+  EXPECT_FALSE(Overlap(frame, h.ui.WindowRect(kMainWindow)));
+  EXPECT_GE(frame.left, 0);
+  EXPECT_LE(frame.top + frame.height, 800);
 
   h.Advance(1900);
   EXPECT_FALSE(Has(h.TakeSoundLog(), "song 2 play"));

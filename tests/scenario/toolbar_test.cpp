@@ -78,9 +78,11 @@ TEST_F(ToolbarTest, SulkingSheRefusesTheTimerAndTheButtonStaysDown) {
   EXPECT_EQ(p.tocotte.Popupnosyurui, 0);
 }
 
-TEST_F(ToolbarTest, TheTrayHidesBothWindowsAndALeftClickBringsThemBack) {
+TEST_F(ToolbarTest, TheTrayHidesHerWindowsAndALeftClickBringsThemBack) {
   Program& p = h.program();
   ASSERT_TRUE(h.ui.IsWindowVisible("ChatMonitor"));
+  h.ui.SetWindowVisible(kLauncherWindow, true);
+  h.ui.SetWindowVisible(kWebCollectionWindow, true);
   OnToolbarPress(p, ToolbarButton::kBar1, MouseButton::kLeft);
   EXPECT_EQ(Face(ToolbarButton::kBar1), 1);
   OnToolbarRelease(p, ToolbarButton::kBar1, MouseButton::kLeft);
@@ -89,6 +91,8 @@ TEST_F(ToolbarTest, TheTrayHidesBothWindowsAndALeftClickBringsThemBack) {
   EXPECT_EQ(p.main.TaskTrayFrag, 1);
   EXPECT_FALSE(h.ui.IsWindowVisible("Tocotte"));
   EXPECT_FALSE(h.ui.IsWindowVisible("ChatMonitor"));
+  EXPECT_FALSE(h.ui.IsWindowVisible(kLauncherWindow));
+  EXPECT_FALSE(h.ui.IsWindowVisible(kWebCollectionWindow));
   EXPECT_EQ(Face(ToolbarButton::kBar1), 0);
 
   p.tocotte.Message = p.tocotte.Messageft = "何か";
@@ -98,6 +102,8 @@ TEST_F(ToolbarTest, TheTrayHidesBothWindowsAndALeftClickBringsThemBack) {
   EXPECT_EQ(p.main.TaskTrayFrag, 0);
   EXPECT_TRUE(h.ui.IsWindowVisible("Tocotte"));
   EXPECT_TRUE(h.ui.IsWindowVisible("ChatMonitor"));
+  EXPECT_TRUE(h.ui.IsWindowVisible(kLauncherWindow));
+  EXPECT_TRUE(h.ui.IsWindowVisible(kWebCollectionWindow));
   EXPECT_TRUE(h.Message().empty());
 }
 

@@ -35,7 +35,7 @@ TEST(UserSettings, AreWrittenByteForByteAndReadBackUnchanged) {
   ASSERT_TRUE(WriteUserData(p));
 
   const std::string expected =
-      "\"\",\"先輩\",1,1,0,1000,0,-1200,3000,9,\"65535\",\"False\",\"False\","
+      "\"\",\"先輩\",1,0,0,1000,0,-1200,3000,9,\"65535\",\"False\",\"False\","
       "\"ＭＳ ゴシック\",\"早起き\",,,,,,,,,,0,,\"頭痛 ＂ひどい＂\",1,123456,7\r\n";
   EXPECT_EQ(ReadFileBytes(h.FolderPath("User07.tcx")), Utf8ToCp932(expected));
 

@@ -86,10 +86,13 @@ TEST_F(ChooserFolder, DrivesTheFormsListsThroughFoldersAndDrives) {
   FileChooser chooser({.drive = "Drive1", .folder = "Dir1", .file = "File1"}, "*.txt");
   chooser.Open(form, root_ / "disk", {root_ / "disk", root_ / "other", root_ / "gone"});
   EXPECT_EQ(form.Control("Drive1").list_index, 0);
-  EXPECT_EQ(form.Control("Dir1").rows(), (std::vector<std::string>{"..", "logs"}));
+  // The list names the folder it shows; opening that row goes nowhere.
+  EXPECT_EQ(form.Control("Dir1").rows(), (std::vector<std::string>{"▼ disk", "..", "logs"}));
   EXPECT_TRUE(form.Control("File1").rows().empty());
+  EXPECT_FALSE(chooser.OpenFolderRow(form, 0));
+  EXPECT_EQ(chooser.folder(), root_ / "disk");
 
-  ASSERT_TRUE(chooser.OpenFolderRow(form, 1));
+  ASSERT_TRUE(chooser.OpenFolderRow(form, 2));
   EXPECT_EQ(chooser.folder(), root_ / "disk" / "logs");
   EXPECT_EQ(form.Control("File1").rows(), std::vector<std::string>{"a.txt"});
   EXPECT_EQ(chooser.FileAt(form, 0), root_ / "disk" / "logs" / "a.txt");
@@ -105,7 +108,7 @@ TEST_F(ChooserFolder, DrivesTheFormsListsThroughFoldersAndDrives) {
   EXPECT_EQ(chooser.folder(), root_ / "other");
   EXPECT_EQ(form.Control("Drive1").list_index, 1);
 
-  ASSERT_TRUE(chooser.OpenFolderRow(form, 0));  // ".."
+  ASSERT_TRUE(chooser.OpenFolderRow(form, 1));  // ".."
   EXPECT_EQ(chooser.folder(), root_);
 }
 
