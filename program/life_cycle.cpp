@@ -23,6 +23,7 @@
 #include "secretary/schedule.h"
 #include "core/program.h"
 #include "core/user_settings.h"
+#include "core/window_placement.h"
 #include "core/media_lists.h"
 #include "speech/sounds.h"
 #include "speech/speech.h"
@@ -378,6 +379,7 @@ void UnloadMainWindow(Program& program) {
   program.saving_at_end = true;
   Ui& ui = program.ports.ui;
   SaveLauncherAtExit(program);
+  RememberMovedWindows(program);
   if (ui.ShowState(kMainWindow) == WindowShowState::kNormal) RememberWindowPosition(program);
   SaveSecretaryBooks(program);
   CountRunAndSave(program);
