@@ -110,14 +110,20 @@ TEST_F(ChatTest, ThePreparationListIsTrimmedOnceItPassesAThousand) {
   fill(1001);  // PrepCount 1000: still appends
   UpdatePrepList(p, {"新語"});
   EXPECT_EQ(SplitLines(*h.ReadFile("DicTemp.tcx")).size(), 1002u);
-  fill(1002);  // PrepCount 1001: trimmed to the seeds and the last 101 words
-  UpdatePrepList(p, {"新語"});
+  fill(1002);  // PrepCount 1001: trimmed to the seeds and the last 101 words, then added to
+  EXPECT_EQ(UpdatePrepList(p, {"新語"}), 1);
   const auto trimmed = SplitLines(*h.ReadFile("DicTemp.tcx"));
-  ASSERT_EQ(trimmed.size(), 106u);
+  ASSERT_EQ(trimmed.size(), 107u);
   EXPECT_EQ(trimmed[0], "インターネットで会話データを収集する");
   EXPECT_EQ(trimmed[5], "語901");
-  EXPECT_EQ(trimmed.back(), "語1001");
+  EXPECT_EQ(trimmed[105], "語1001");
+  EXPECT_EQ(trimmed.back(), "新語");
+  EXPECT_EQ(p.chatbot.PrepList, trimmed);
   EXPECT_EQ(h.MonitorLines().back(), "■information:予習用辞書のデータが増えたので最適化します・・・");
+  // Trimmed once: the next words are added to the trimmed list.
+  EXPECT_EQ(UpdatePrepList(p, {"次語", "別語"}), 2);
+  EXPECT_EQ(SplitLines(*h.ReadFile("DicTemp.tcx")).size(), 109u);
+  EXPECT_EQ(p.chatbot.PrepCount, 108);
 }
 
 // Dic.tcx is read while she starts: she greets first, and the chat monitor says what was read
