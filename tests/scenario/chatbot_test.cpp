@@ -193,6 +193,48 @@ TEST(CaptionCalendar, TheGreetingFollowsTheHourBandsOfTheDay) {
   EXPECT_EQ(h.program().main.CaptionMode, 1);
 }
 
+// The caption of an item in a menu as it was shown, searched through its submenus.
+std::string ShownCaption(const std::vector<MenuEntry>& items, const std::string& name) {
+  for (const MenuEntry& entry : items) {
+    if (entry.name == name) return entry.caption;
+    if (std::string found = ShownCaption(entry.children, name); !found.empty()) return found;
+  }
+  return {};
+}
+
+// While she reads, a click pops her menu with the phrases of that moment and then puts the
+// day's captions back; the turn logged is the phrase the user chose, and the captions change
+// only after the choice.
+TEST(CaptionCalendar, WhileSheReadsTheTurnLoggedIsTheCaptionChosenFromTheMenu) {
+  Harness h("2026-12-15 10:00:00");
+  h.WriteFile("Dic.tcx", Block("ねこ", {"にゃー"}));
+  h.StartQuietly();
+  Program& p = h.program();
+  h.Click();  // the first click sets the day's captions; those while her line shows offer phrases
+  h.DismissMenu();
+  h.Advance(1000);
+  p.SetTimerEnabled("Khonwoyomu", true);
+  p.tocotte.Popupnosyurui = 0;
+  h.Click();
+  ASSERT_EQ(ShownCaption(h.ui.popups.back().items, "mAnosaa"), "ねこ");
+  EXPECT_EQ(p.menus.Caption("mAnosaa"), "ねこ") << "nothing changes before the choice";
+  h.ChooseMenuItem("mAnosaa");
+  const auto& lines = h.MonitorLines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.ends_with("＜あなた＞ねこ"); }),
+            1);
+  EXPECT_EQ(p.menus.Caption("mAnosaa"), "ふにぃ・・");
+  EXPECT_EQ(p.tocotte.Popupnosyurui, 0);
+
+  // A menu closed without a choice puts the captions back all the same.
+  h.Advance(1000);
+  p.SetTimerEnabled("Khonwoyomu", true);
+  h.Click();
+  EXPECT_EQ(p.menus.Caption("mAnosaa"), "ねこ");
+  h.DismissMenu();
+  EXPECT_EQ(p.menus.Caption("mAnosaa"), "ふにぃ・・");
+}
+
 TEST(CaptionCalendar, LaterClicksOfferDictionaryPhrases) {
   Harness h("2026-12-15 10:00:00");
   h.WriteFile("Dic.tcx", Block("ねこ", {"にゃー"}));
