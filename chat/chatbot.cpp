@@ -23,6 +23,7 @@ constexpr char kPrepFile[] = "DicTemp.tcx";
 constexpr char kReportTimer[] = "ZisyoYomikomi";
 constexpr Millis kReportDelayMs = 1000;
 const std::string kInfo = "■information:";
+constexpr std::string_view kMoodFallsAction = "actKigenteika";
 // A list with more words than this is trimmed to the seeds and its newest lines.
 constexpr int kPrepTrimAbove = 1000;
 constexpr std::size_t kPrepKeptAtTrim = 101;
@@ -155,14 +156,18 @@ std::string NextFromLinks(Program& program, int j) {
   return entry.links[DrawFavouringFirst(program, m) - 1];
 }
 
-// An empty dictionary offers no phrase: the caller keeps the caption it has.
+// An empty dictionary offers no phrase: the caller keeps the caption it has. Neither does an
+// entry that answers an insult (its reply lowers her mood): she never suggests that the user
+// call her names.
 std::string RandomStarter(Program& program) {
   const int r = program.ports.random.Below(8);
   if (r <= 5) {
     Dictionary& dictionary = TheDictionary(program);
     const int count = std::min(program.chatbot.DicCount, dictionary.EntryCount());
     if (count <= 0) return {};
-    return dictionary.Entry(DrawFavouringFirst(program, count)).input;
+    const DicEntry entry = dictionary.Entry(DrawFavouringFirst(program, count));
+    if (entry.action == kMoodFallsAction) return {};
+    return entry.input;
   }
   if (program.chatbot.PrepCount <= 0) return {};
   const int b = program.ports.random.Below(program.chatbot.PrepCount + 1);

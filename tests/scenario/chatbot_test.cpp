@@ -17,12 +17,13 @@
 namespace tocotte::testing {
 namespace {
 
-std::string Block(const std::string& input, std::vector<std::string> outputs) {
+std::string Block(const std::string& input, std::vector<std::string> outputs,
+                  const std::string& action = "actNiko1") {
   outputs.resize(5);
   std::string text = "[Dic]\ninput=" + input + "\n";
   for (int i = 0; i < 5; ++i) text += "output" + std::to_string(i + 1) + "=" + outputs[i] + "\n";
   for (int i = 1; i <= 5; ++i) text += "list" + std::to_string(i) + "=\n";
-  return text + "anime=actNiko1\nvoice=\ncategory=\ntime=\noption=\nmemory=\n";
+  return text + "anime=" + action + "\nvoice=\ncategory=\ntime=\noption=\nmemory=\n";
 }
 
 // A started program, free to answer, with this dictionary.
@@ -233,6 +234,21 @@ TEST(CaptionCalendar, WhileSheReadsTheTurnLoggedIsTheCaptionChosenFromTheMenu) {
   EXPECT_EQ(p.menus.Caption("mAnosaa"), "ねこ");
   h.DismissMenu();
   EXPECT_EQ(p.menus.Caption("mAnosaa"), "ふにぃ・・");
+}
+
+// She never offers as a phrase the input of an entry that answers an insult.
+TEST(CaptionCalendar, AnInsultIsNeverOfferedAsAPhrase) {
+  Harness h("2026-12-15 10:00:00");
+  h.WriteFile("Dic.tcx", Block("ねこ", {"にゃー"}) +
+                             Block("ひどい言葉", {"そんなこと言わないで"}, "actKigenteika"));
+  Program& p = h.program();
+  DicLookup(p, "");
+  h.random.Push(0);  // a dictionary phrase
+  h.random.Push(1);  // the first entry
+  EXPECT_EQ(RandomStarter(p), "ねこ");
+  h.random.Push(0);
+  h.random.Push(2);  // the entry that scolds
+  EXPECT_EQ(RandomStarter(p), "");
 }
 
 TEST(CaptionCalendar, LaterClicksOfferDictionaryPhrases) {
