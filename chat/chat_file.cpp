@@ -95,10 +95,4 @@ void RestoreChatWindow(Program& program) {
 
 void AppendLog(Program& program) { AppendToDayLog(program, program.chat_monitor.Henzi()); }
 
-void LoadLogIntoMonitor(Program& program, const std::filesystem::path& path) {
-  const auto text = ReadTextFile(path);
-  if (!text) return;
-  for (const std::string& line : SplitLines(*text)) MonitorPrint(program.chat_monitor, line);
-}
-
 }  // namespace tocotte

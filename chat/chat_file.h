@@ -3,7 +3,6 @@
 // logs: <UserName><MMDD>.txt in the program folder, to which each closing of the chat
 // window appends its list.
 
-#include <filesystem>
 #include <string>
 
 namespace tocotte {
@@ -19,7 +18,5 @@ void RestoreChatWindow(Program& program);
 
 // What the chat monitor still holds goes to the day's log (lines that left it went already).
 void AppendLog(Program& program);
-// Appends every line of a text file to the chat monitor, without trimming.
-void LoadLogIntoMonitor(Program& program, const std::filesystem::path& path);
 
 }  // namespace tocotte

@@ -1,5 +1,8 @@
 #include "chat/chatbot.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "chat/keyword_responder.h"
 #include "chat/notebook.h"
 #include "core/chat_monitor.h"
@@ -20,6 +23,10 @@ constexpr char kPrepFile[] = "DicTemp.tcx";
 constexpr char kReportTimer[] = "ZisyoYomikomi";
 constexpr Millis kReportDelayMs = 1000;
 const std::string kInfo = "■information:";
+constexpr std::string_view kMoodFallsAction = "actKigenteika";
+// A list with more words than this is trimmed to the seeds and its newest lines.
+constexpr int kPrepTrimAbove = 1000;
+constexpr std::size_t kPrepKeptAtTrim = 101;
 constexpr const char* kSeeds[] = {
     "インターネットで会話データを収集する", "予習データを新たに収集",
     "ＷＷＷサーバーのドキュメントデータをダウンロードする", "予習用データは？",
@@ -149,14 +156,18 @@ std::string NextFromLinks(Program& program, int j) {
   return entry.links[DrawFavouringFirst(program, m) - 1];
 }
 
-// An empty dictionary offers no phrase: the caller keeps the caption it has.
+// An empty dictionary offers no phrase: the caller keeps the caption it has. Neither does an
+// entry that answers an insult (its reply lowers her mood): she never suggests that the user
+// call her names.
 std::string RandomStarter(Program& program) {
   const int r = program.ports.random.Below(8);
   if (r <= 5) {
     Dictionary& dictionary = TheDictionary(program);
     const int count = std::min(program.chatbot.DicCount, dictionary.EntryCount());
     if (count <= 0) return {};
-    return dictionary.Entry(DrawFavouringFirst(program, count)).input;
+    const DicEntry entry = dictionary.Entry(DrawFavouringFirst(program, count));
+    if (entry.action == kMoodFallsAction) return {};
+    return entry.input;
   }
   if (program.chatbot.PrepCount <= 0) return {};
   const int b = program.ports.random.Below(program.chatbot.PrepCount + 1);
@@ -170,22 +181,40 @@ void LoadPrepList(Program& program) {
   program.chatbot.PrepCount = static_cast<int>(program.chatbot.PrepList.size()) - 1;
 }
 
-void UpdatePrepList(Program& program, const std::vector<std::string>& words) {
+namespace {
+
+// The list in memory follows the file, so a list trimmed once is not trimmed again in the
+// same run, and the next words go after the kept ones.
+void TrimPrepList(Program& program) {
   ChatbotState& chat = program.chatbot;
-  if (chat.PrepCount <= 1000) {
-    std::string text;
-    for (const std::string& word : words) text += word + "\r\n";
-    if (!text.empty()) AppendTextFile(program.FilePath(kPrepFile), text);
-    return;
-  }
   MonitorPrint(program.chat_monitor, "■information:予習用辞書のデータが増えたので最適化します・・・");
   SaveNotebook(program);
-  LoadNotebook(program);
-  std::string text;
-  for (const char* seed : kSeeds) text += std::string(seed) + "\r\n";
-  for (int i = chat.PrepCount - 100; i <= chat.PrepCount; ++i) text += chat.PrepList[i] + "\r\n";
+  std::vector<std::string> kept(std::begin(kSeeds), std::end(kSeeds));
+  const std::size_t newest = std::min<std::size_t>(chat.PrepList.size(), kPrepKeptAtTrim);
+  kept.insert(kept.end(), chat.PrepList.end() - static_cast<std::ptrdiff_t>(newest),
+              chat.PrepList.end());
   // Replaced whole and atomically: a failed write leaves the list as it was.
-  if (!WriteTextFile(program.FilePath(kPrepFile), text)) ReportSaveFailure(program, kPrepFile);
+  if (!WriteTextFile(program.FilePath(kPrepFile), JoinLines(kept))) {
+    ReportSaveFailure(program, kPrepFile);
+    return;
+  }
+  chat.PrepList = std::move(kept);
+  chat.PrepCount = static_cast<int>(chat.PrepList.size()) - 1;
+}
+
+}  // namespace
+
+int UpdatePrepList(Program& program, const std::vector<std::string>& words) {
+  ChatbotState& chat = program.chatbot;
+  if (chat.PrepCount > kPrepTrimAbove) TrimPrepList(program);
+  if (words.empty()) return 0;
+  if (!AppendTextFile(program.FilePath(kPrepFile), JoinLines(words))) {
+    ReportSaveFailure(program, kPrepFile);
+    return 0;
+  }
+  chat.PrepList.insert(chat.PrepList.end(), words.begin(), words.end());
+  chat.PrepCount = static_cast<int>(chat.PrepList.size()) - 1;
+  return static_cast<int>(words.size());
 }
 
 std::string NeverSeenLine(Program& program) { return kNeverSeen[program.ports.random.Below(11)]; }

@@ -24,8 +24,10 @@ std::string NextFromLinks(Program& program, int j);
 // A known input phrase three times in four, a word to prepare otherwise.
 std::string RandomStarter(Program& program);
 void LoadPrepList(Program& program);
-// Adds the notebook's words to DicTemp.tcx, or trims the file once it has grown past 1000.
-void UpdatePrepList(Program& program, const std::vector<std::string>& words);
+// Adds words to DicTemp.tcx and to PrepList, first trimming a list grown past 1000 words to
+// the seed sentences and its newest 101 lines. Returns how many words were added (0 when the
+// file could not be written).
+int UpdatePrepList(Program& program, const std::vector<std::string>& words);
 std::string NeverSeenLine(Program& program);
 // A dictionary reply said with its action and voice (PerformReply); the action
 // "actMemoHiraku" also offers the memo book, after the reply.

@@ -126,10 +126,23 @@ std::optional<std::string> ReadNotebookText(Program& program, bool& missing) {
   bool bad = false;
   std::string text = Cp932ToUtf8(*read.bytes, &bad);
   if (bad && !KeepDamagedNotebook(program, *read.bytes)) return std::nullopt;
+  // The lines stay apart, so that a word ending one line and a word starting the next are
+  // still two words when the notebook is read again.
+  const std::vector<std::string> lines = SplitLines(text);
   std::string joined;
   joined.reserve(text.size());
-  for (const std::string& line : SplitLines(text)) joined += line;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) joined += "\r\n";
+    joined += lines[i];
+  }
   return joined;
+}
+
+// The notebook as its file holds it: every line ended by CR LF, whatever line ends the text
+// came with (a page may use LF alone); an empty notebook is one empty line.
+std::string NotebookFileText(const std::string& text) {
+  const std::vector<std::string> lines = SplitLines(text);
+  return lines.empty() ? std::string("\r\n") : JoinLines(lines);
 }
 
 // --- Her questions about the words to prepare ---
@@ -200,6 +213,8 @@ void InstallNotebook(Program& program) {
 }
 
 void LoadNotebook(Program& program) {
+  // A page downloaded and not yet filed is newer than anything the file can hold.
+  if (program.conversation.page_unfiled) return;
   bool missing = false;
   std::optional<std::string> text = ReadNotebookText(program, missing);
   if (!text) {
@@ -220,8 +235,8 @@ void SaveNotebook(Program& program) {
   bool missing = false;
   const std::optional<std::string> current = ReadNotebookText(program, missing);
   if (!current) return;
-  if (!missing && *current == notebook) return;
-  if (!WriteTextFile(program.FilePath(kNotebookFile), notebook + "\r\n")) {
+  if (!missing && NotebookFileText(*current) == NotebookFileText(notebook)) return;
+  if (!WriteTextFile(program.FilePath(kNotebookFile), NotebookFileText(notebook))) {
     ReportSaveFailure(program, kNotebookFile);
   }
 }

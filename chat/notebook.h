@@ -12,9 +12,11 @@ class Program;
 
 void InstallNotebook(Program& program);
 
-// temporary.tcx into GakusyuText (start-up, the caption calendar, the teach and web windows).
+// temporary.tcx into GakusyuText (start-up, the caption calendar, the teach and web windows),
+// its lines kept apart; a downloaded page not yet filed is left in place.
 void LoadNotebook(Program& program);
-// GakusyuText into temporary.tcx, whole and atomically; only a notebook that was read.
+// GakusyuText into temporary.tcx, one CR LF line per line of the text, whole and atomically;
+// only a notebook that was read.
 void SaveNotebook(Program& program);
 // The katakana words and the kanji words of a text, in order of appearance.
 std::vector<std::string> ExtractWords(std::string_view text);

@@ -38,6 +38,8 @@ constexpr const char* kOtherSites[] = {
 };
 
 constexpr char kHomePageHead[] = "＜ぺみるちゃんの休日＞";
+constexpr char kUnreadablePageLine[] =
+    "＜このページの文字は読み取れなかったので、会話データは収集しませんでした・・・＞";
 
 constexpr const char* kStateLines[] = {
     "状態についての報告はありません",
@@ -84,7 +86,7 @@ void SetCounts(Program& program, Int16 count, Int16 off_count) {
 }
 
 // Her line for one progress report of a transfer, shown and logged. The response itself
-// starts the filing; a page of her own home page also earns the counter's thanks.
+// starts the filing; a page of her own home page also earns her thanks a little later.
 void ReportState(Program& program, int state, bool home_page) {
   const std::string line = TransferStateLine(state, home_page);
   if (!line.empty()) ShowLine(program, line);
@@ -94,8 +96,15 @@ void ReportState(Program& program, int state, bool home_page) {
   if (home_page) program.SetTimerEnabled(kCounterTimer, true);
 }
 
-// The page lands in the notebook only when the whole of it arrived; a failure keeps the
-// notebook as it was.
+// A page whose bytes are no text she can read: said once, and nothing of it is filed.
+void TellUnreadablePage(Program& program) {
+  program.SetTimerEnabled(kAnalyseTimer, false);
+  ShowLine(program, kUnreadablePageLine);
+  LogPemiruLine(program);
+}
+
+// The page lands in the notebook only when the whole of it arrived and could be read; a
+// failure keeps the notebook as it was.
 void FetchIntoNotebook(Program& program, const std::string& address) {
   const bool home_page = address == program.conversation.author_home_page;
   program.conversation.HomePageFrag = home_page ? 1 : 0;
@@ -104,7 +113,13 @@ void FetchIntoNotebook(Program& program, const std::string& address) {
       [&program, home_page](int state) { ReportState(program, state, home_page); },
       [&program](std::optional<HttpPage> page) {
         if (!page) return;
-        program.conversation.GakusyuText = DecodePageText(page->body, page->content_type);
+        std::optional<std::string> text = DecodePageText(page->body, page->content_type);
+        if (!text) {
+          TellUnreadablePage(program);
+          return;
+        }
+        program.conversation.GakusyuText = std::move(*text);
+        program.conversation.page_unfiled = true;
       });
 }
 
@@ -142,12 +157,13 @@ void OnFilingTick(Program& program) {
       program.SetTimerEnabled(kAnalyseTimer, false);
       break;
     case 1: {
+      // The words come from the page as it is held, not from the file it was saved to: a
+      // save that failed must not bring back an older notebook in its place.
       const std::string text = program.conversation.GakusyuText;
       SaveNotebook(program);
-      LoadNotebook(program);
-      const std::size_t found = ExtractWords(text).size();
-      UpdatePrepList(program, ExtractWords(program.conversation.GakusyuText));
-      SayFilingLine(program, "インターネットから" + std::to_string(found) +
+      program.conversation.page_unfiled = false;
+      const int added = UpdatePrepList(program, ExtractWords(text));
+      SayFilingLine(program, "インターネットから" + std::to_string(added) +
                                  "の会話データを自動収集しました・・・");
       RandomReaction(program);
       LogPemiruLine(program);
@@ -173,8 +189,8 @@ void OnFilingTick(Program& program) {
   program.talk.DousaFrag = 0;
 }
 
-// The original asked a third party's page counter; nothing is sent anywhere now, and she
-// keeps her thanks for the visit.
+// A visit to her home page earns her thanks a little later; no counter or other third party
+// is asked anything.
 void OnCounterTick(Program& program) {
   ShowLine(program, "＜ぺみるちゃんはご機嫌です・・・（＾＾＞");
   LogPemiruLine(program);

@@ -1,5 +1,7 @@
 #include "core/program.h"
 
+#include <utility>
+
 namespace tocotte {
 
 Program::Program(Ports ports_in, FolderLayout folders_in)
@@ -42,6 +44,16 @@ void Program::OnMenuItemChosen(const std::string& item_name) {
   if (ending) return;
   auto found = menu_handlers_.find(item_name);
   if (found != menu_handlers_.end()) found->second();
+}
+
+void Program::OnMenuClosed() {
+  std::function<void()> steps = std::exchange(after_menu_, nullptr);
+  if (steps) steps();
+}
+
+void Program::AfterMenuCloses(std::function<void()> steps) {
+  OnMenuClosed();
+  after_menu_ = std::move(steps);
 }
 
 void Program::OnFormEvent(const FormEvent& event) {

@@ -113,6 +113,12 @@ class Program {
 
   // A menu item chosen by name; the subsystems register what each item does.
   void OnMenuItemChosen(const std::string& item_name);
+  // The menu popped last has closed: the steps left for that moment run now.
+  void OnMenuClosed();
+  // Steps that must follow the user's choice from the menu just popped (or its dismissal),
+  // as they would after a menu that waits for the choice. Steps still waiting for an earlier
+  // menu run first.
+  void AfterMenuCloses(std::function<void()> steps);
   // What the user did in a form: the form's state takes the change, then the handler runs.
   void OnFormEvent(const FormEvent& event);
 
@@ -150,6 +156,7 @@ class Program {
  private:
   std::vector<Form*> forms_;
   std::map<std::string, std::function<void()>, std::less<>> menu_handlers_;
+  std::function<void()> after_menu_;
   std::vector<std::string> twice_handled_;
   std::map<std::tuple<std::string, std::string, FormEventKind>, FormHandler, std::less<>>
       form_handlers_;

@@ -149,6 +149,13 @@ void QtUi::PopupMenu(const std::string& window, const std::vector<MenuEntry>& it
     menu_->deleteLater();
   }
   menu_ = new QMenu(widget);
+  // Reported once the choice (which Qt gives after hiding the menu) has been handled.
+  QMenu* shown = menu_;
+  QObject::connect(shown, &QMenu::aboutToHide, shown, [this, shown] {
+    QTimer::singleShot(0, shown, [this, shown] {
+      if (shown == menu_ && events_) events_->OnMenuClosed();
+    });
+  });
   AddEntries(menu_, items);
   QPoint at = widget->mapToGlobal(QPoint(x_px, y_px));
   if (align == MenuAlign::kRight) at -= QPoint(menu_->sizeHint().width(), 0);

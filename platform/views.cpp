@@ -43,6 +43,11 @@ void Views::OnMenuItemChosen(const std::string& item_name) {
   AfterEvent();
 }
 
+void Views::OnMenuClosed() {
+  program_.OnMenuClosed();
+  AfterEvent();
+}
+
 void Views::OnTrayIconClicked(TrayClick click) {
   tocotte::OnTrayIconClicked(program_, click);
   AfterEvent();

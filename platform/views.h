@@ -30,6 +30,7 @@ class Views : public UiEvents {
 
   // Menu choices and tray clicks go to the program, then the windows redraw.
   void OnMenuItemChosen(const std::string& item_name) override;
+  void OnMenuClosed() override;
   void OnTrayIconClicked(TrayClick click) override;
 
  private:

@@ -62,8 +62,9 @@ void OpenCallUpWindow(Program& program) {
   program.ports.ui.SetWindowVisible(kCallUpWindow, true);
 }
 
+// The link to the schedule entry that called is not dropped here: the call goes on and
+// brings the window back, and a click on it then still opens the book at that entry.
 void CloseCallUpWindow(Program& program) {
-  program.call_up.SkdlCallOpenFrag = 0;
   // A theme still waiting to start would play with no window left to stop it.
   program.SetTimerEnabled("MusicYobidasu", false);
   for (int n = 1; n <= 3; ++n) {

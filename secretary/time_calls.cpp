@@ -353,6 +353,9 @@ void InstallTimeCalls(Program& program) {
   timers.Add("Zikandesu", 5200, [&program] { OnCountdownCalling(program); });
   timers.Add("PemiruCall", 100, [&program] {
     program.SetTimerEnabled("PemiruCall", false);
+    // This call takes the window over from a schedule call that no longer calls, whose
+    // entry a click must not open any more.
+    if (!program.TimerRunning("SkdlZikandesuyo")) program.call_up.SkdlCallOpenFrag = 0;
     ShowYobidasi(program);
   });
   InstallTimeCallMenus(program);

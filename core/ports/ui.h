@@ -60,6 +60,9 @@ class UiEvents {
  public:
   virtual ~UiEvents() = default;
   virtual void OnMenuItemChosen(const std::string& item_name) = 0;
+  // The menu popped last has closed, chosen from (after OnMenuItemChosen) or not; a menu
+  // that another one replaced while open is not reported.
+  virtual void OnMenuClosed() {}
   virtual void OnTrayIconClicked(TrayClick click) = 0;
 };
 
@@ -68,7 +71,8 @@ class Ui {
   virtual ~Ui() = default;
 
   // Pops up a menu at a point given in pixels relative to the named window's client area.
-  // Returns at once; the chosen item (if any) arrives as UiEvents::OnMenuItemChosen.
+  // Returns at once; the chosen item (if any) arrives as UiEvents::OnMenuItemChosen, and
+  // then the closing as UiEvents::OnMenuClosed.
   virtual void PopupMenu(const std::string& window, const std::vector<MenuEntry>& items,
                          int x_px, int y_px, MenuAlign align) = 0;
 

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <chrono>
@@ -287,21 +288,100 @@ TEST(CurlHttpClientTest, TakesTheSchemeInAnyCase) {
   EXPECT_EQ(out.page->body, "found");
 }
 
-// The page as the notebook gets it: Shift_JIS by its header, UTF-8 by its bytes alone.
-TEST(CurlHttpClientTest, JapanesePagesDecodeToTheirText) {
-  const std::string sjis("<p>\x83\x6a\x83\x85\x81\x5b\x83\x58\x93\xfa\x96\x7b</p>");
-  const std::string utf8 = "<p>ニュース日本</p>";
+// --- Pages in the charsets Japanese pages come in ----------------------------------------
+
+// The text of a page in a charset iconv can write (the test's own, not the program's, code).
+std::string Encoded(std::string_view utf8, const char* charset) {
+  const iconv_t cd = iconv_open(charset, "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    ADD_FAILURE() << "iconv cannot write " << charset;
+    return {};
+  }
+  std::string out(utf8.size() * 4 + 16, '\0');
+  char* in = const_cast<char*>(utf8.data());
+  std::size_t in_left = utf8.size();
+  char* at = out.data();
+  std::size_t out_left = out.size();
+  if (iconv(cd, &in, &in_left, &at, &out_left) == static_cast<std::size_t>(-1) ||
+      iconv(cd, nullptr, nullptr, &at, &out_left) == static_cast<std::size_t>(-1)) {
+    ADD_FAILURE() << "cannot write the sample in " << charset;
+  }
+  iconv_close(cd);
+  out.resize(out.size() - out_left);
+  return out;
+}
+
+// A short news item of the kind she collects, with a NEC special character and a rare kanji
+// that only the Windows tables hold.
+constexpr char kNews[] =
+    "<p>今日の東京は晴れ。商店街の秋祭りで、ぺみるちゃんは綿あめを買いました①。"
+    "髙橋さんの屋台は大人気です。</p>";
+constexpr char kPlainNews[] = "<p>今日の東京は晴れ。商店街の秋祭りで、綿あめを買いました。</p>";
+
+// The start of a picture: bytes no charset reads as text.
+constexpr char kNotText[] =
+    "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\x81\x00\x9F\xFE\x80\xC0\x01\xFF\xFF";
+
+std::string Html(std::string_view head, std::string_view body) {
+  return "<html><head>" + std::string(head) + "<title>ニュース</title></head><body>" +
+         std::string(body) + "</body></html>";
+}
+
+// The page as the notebook gets it, in every charset and with every kind of declaration,
+// through the real transfer against the loopback server.
+TEST(CurlHttpClientTest, JapanesePagesOfEveryCharsetDecodeToTheirText) {
+  const std::string meta_euc = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=EUC-JP\">";
+  const std::string html = Html("", kNews);
+  const std::string plain = Html("", kPlainNews);
+  // ISO-2022-JP as mail and old pages write it, with half-width katakana switched in.
+  const std::string jis = Encoded(plain, "ISO-2022-JP") + "\x1B(I\x31\x32\x1B(B";
+  const std::string jis_text = plain + "ｱｲ";
+  const std::string xml_decl = "<?xml version=\"1.0\" encoding=\"EUC-JP\"?>\n";
+  const std::string xml = xml_decl + "<rss><item>" + kNews + "</item></rss>";
+  struct Case {
+    const char* what;
+    std::string body;
+    std::string content_type;
+    std::optional<std::string> text;
+  };
+  const Case cases[] = {
+      {"EUC-JP by the header", Encoded(html, "EUC-JP-MS"), "text/html; charset=EUC-JP", html},
+      {"EUC-JP, nothing declared", Encoded(html, "EUC-JP-MS"), "text/html", html},
+      {"EUC-JP, no header at all", Encoded(html, "EUC-JP-MS"), "", html},
+      {"EUC-JP by http-equiv", Encoded(Html(meta_euc, kNews), "EUC-JP-MS"), "text/html",
+       Html(meta_euc, kNews)},
+      {"EUC-JP by the XML declaration", Encoded(xml, "EUC-JP-MS"), "application/xml", xml},
+      {"EUC-JP under a header that says UTF-8", Encoded(html, "EUC-JP-MS"),
+       "text/html; charset=utf-8", html},
+      {"Shift_JIS by <meta charset>", Encoded(Html("<meta charset=\"Shift_JIS\">", kNews), "CP932"),
+       "text/html", Html("<meta charset=\"Shift_JIS\">", kNews)},
+      {"CP932, nothing declared", Encoded(html, "CP932"), "text/html", html},
+      {"ISO-2022-JP by the header", jis, "text/html; charset=ISO-2022-JP", jis_text},
+      {"ISO-2022-JP, nothing declared", jis, "text/html", jis_text},
+      {"UTF-8, nothing declared", html, "text/html", html},
+      {"UTF-16 little-endian with its mark", Encoded("\uFEFF" + html, "UTF-16LE"), "text/html", html},
+      {"UTF-16 big-endian with its mark", Encoded("\uFEFF" + html, "UTF-16BE"), "", html},
+      {"UTF-8 with its mark, the header saying EUC-JP", "\xEF\xBB\xBF" + html,
+       "text/html; charset=EUC-JP", html},
+      {"not text", std::string(kNotText, sizeof kNotText - 1), "image/png", std::nullopt},
+  };
+  std::vector<std::string> bodies;
+  for (const Case& c : cases) bodies.push_back(c.body);
+  std::vector<std::string> types;
+  for (const Case& c : cases) types.push_back(c.content_type);
   LoopbackHttpServer server([&](const std::string& request) {
-    return LoopbackHttpServer::PathOf(request) == "/sjis"
-               ? LoopbackHttpServer::Reply(200, sjis, "Content-Type: text/html; charset=Shift_JIS\r\n")
-               : LoopbackHttpServer::Reply(200, utf8, "Content-Type: text/html\r\n");
+    const std::size_t i = std::stoul(LoopbackHttpServer::PathOf(request).substr(1));
+    const std::string header = types[i].empty() ? "" : "Content-Type: " + types[i] + "\r\n";
+    return LoopbackHttpServer::Reply(200, bodies[i], header);
   });
   CurlHttpClient client;
-  for (const char* path : {"/sjis", "/utf8"}) {
-    SCOPED_TRACE(path);
-    const Outcome out = Fetch(client, server.Url(path));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    const Outcome out = Fetch(client, server.Url("/" + std::to_string(i)));
     ASSERT_TRUE(out.page.has_value());
-    EXPECT_EQ(DecodePageText(out.page->body, out.page->content_type), utf8);
+    EXPECT_EQ(out.page->body, c.body);
+    EXPECT_EQ(DecodePageText(out.page->body, out.page->content_type), c.text);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
@@ -22,9 +23,14 @@ namespace {
 
 class RecordingEvents : public UiEvents {
  public:
-  void OnMenuItemChosen(const std::string& item_name) override { chosen.push_back(item_name); }
+  void OnMenuItemChosen(const std::string& item_name) override {
+    chosen.push_back(item_name);
+    log.push_back(item_name);
+  }
+  void OnMenuClosed() override { log.push_back("closed"); }
   void OnTrayIconClicked(TrayClick) override {}
   std::vector<std::string> chosen;
+  std::vector<std::string> log;  // choices and closings, in order
 };
 
 MenuEntry Item(std::string name, std::string caption) {
@@ -117,6 +123,29 @@ TEST_F(QtUiTest, NewPopupReplacesThePreviousMenu) {
   DeleteRetiredObjects();
   EXPECT_FALSE(first);
   EXPECT_EQ(window_.findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+// The closing of a menu is reported after the choice made from it, so the program can hold
+// back what must follow the user's choice; a menu replaced while open is not reported.
+TEST_F(QtUiTest, TheClosingOfAMenuIsReportedAfterItsChoice) {
+  const std::vector<MenuEntry> items = {Item("mA", "A"), Item("mB", "B")};
+  ui_.PopupMenu("main", items, 0, 0, MenuAlign::kLeft);
+  QMenu* menu = ShownMenu();
+  ASSERT_NE(menu, nullptr);
+  menu->setActiveAction(menu->actions()[1]);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(menu, &press);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(events_.log, (std::vector<std::string>{"mB", "closed"}));
+
+  events_.log.clear();
+  ui_.PopupMenu("main", items, 0, 0, MenuAlign::kLeft);
+  ui_.PopupMenu("main", items, 0, 0, MenuAlign::kLeft);  // the first is replaced, unanswered
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(events_.log.empty());
+  ShownMenu()->close();  // dismissed without a choice
+  QCoreApplication::processEvents();
+  EXPECT_EQ(events_.log, (std::vector<std::string>{"closed"}));
 }
 
 TEST_F(QtUiTest, RightAlignedMenuEndsAtThePoint) {

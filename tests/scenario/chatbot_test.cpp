@@ -17,12 +17,13 @@
 namespace tocotte::testing {
 namespace {
 
-std::string Block(const std::string& input, std::vector<std::string> outputs) {
+std::string Block(const std::string& input, std::vector<std::string> outputs,
+                  const std::string& action = "actNiko1") {
   outputs.resize(5);
   std::string text = "[Dic]\ninput=" + input + "\n";
   for (int i = 0; i < 5; ++i) text += "output" + std::to_string(i + 1) + "=" + outputs[i] + "\n";
   for (int i = 1; i <= 5; ++i) text += "list" + std::to_string(i) + "=\n";
-  return text + "anime=actNiko1\nvoice=\ncategory=\ntime=\noption=\nmemory=\n";
+  return text + "anime=" + action + "\nvoice=\ncategory=\ntime=\noption=\nmemory=\n";
 }
 
 // A started program, free to answer, with this dictionary.
@@ -110,14 +111,20 @@ TEST_F(ChatTest, ThePreparationListIsTrimmedOnceItPassesAThousand) {
   fill(1001);  // PrepCount 1000: still appends
   UpdatePrepList(p, {"新語"});
   EXPECT_EQ(SplitLines(*h.ReadFile("DicTemp.tcx")).size(), 1002u);
-  fill(1002);  // PrepCount 1001: trimmed to the seeds and the last 101 words
-  UpdatePrepList(p, {"新語"});
+  fill(1002);  // PrepCount 1001: trimmed to the seeds and the last 101 words, then added to
+  EXPECT_EQ(UpdatePrepList(p, {"新語"}), 1);
   const auto trimmed = SplitLines(*h.ReadFile("DicTemp.tcx"));
-  ASSERT_EQ(trimmed.size(), 106u);
+  ASSERT_EQ(trimmed.size(), 107u);
   EXPECT_EQ(trimmed[0], "インターネットで会話データを収集する");
   EXPECT_EQ(trimmed[5], "語901");
-  EXPECT_EQ(trimmed.back(), "語1001");
+  EXPECT_EQ(trimmed[105], "語1001");
+  EXPECT_EQ(trimmed.back(), "新語");
+  EXPECT_EQ(p.chatbot.PrepList, trimmed);
   EXPECT_EQ(h.MonitorLines().back(), "■information:予習用辞書のデータが増えたので最適化します・・・");
+  // Trimmed once: the next words are added to the trimmed list.
+  EXPECT_EQ(UpdatePrepList(p, {"次語", "別語"}), 2);
+  EXPECT_EQ(SplitLines(*h.ReadFile("DicTemp.tcx")).size(), 109u);
+  EXPECT_EQ(p.chatbot.PrepCount, 108);
 }
 
 // Dic.tcx is read while she starts: she greets first, and the chat monitor says what was read
@@ -185,6 +192,63 @@ TEST(CaptionCalendar, TheGreetingFollowsTheHourBandsOfTheDay) {
   EXPECT_EQ(h.program().menus.Caption("mKyuuzitu"), "Ｔｏ　作者ホームページだ");
   EXPECT_EQ(h.program().captions.YaaCaptionMemo, h.program().menus.Caption("mYaa"));
   EXPECT_EQ(h.program().main.CaptionMode, 1);
+}
+
+// The caption of an item in a menu as it was shown, searched through its submenus.
+std::string ShownCaption(const std::vector<MenuEntry>& items, const std::string& name) {
+  for (const MenuEntry& entry : items) {
+    if (entry.name == name) return entry.caption;
+    if (std::string found = ShownCaption(entry.children, name); !found.empty()) return found;
+  }
+  return {};
+}
+
+// While she reads, a click pops her menu with the phrases of that moment and then puts the
+// day's captions back; the turn logged is the phrase the user chose, and the captions change
+// only after the choice.
+TEST(CaptionCalendar, WhileSheReadsTheTurnLoggedIsTheCaptionChosenFromTheMenu) {
+  Harness h("2026-12-15 10:00:00");
+  h.WriteFile("Dic.tcx", Block("ねこ", {"にゃー"}));
+  h.StartQuietly();
+  Program& p = h.program();
+  h.Click();  // the first click sets the day's captions; those while her line shows offer phrases
+  h.DismissMenu();
+  h.Advance(1000);
+  p.SetTimerEnabled("Khonwoyomu", true);
+  p.tocotte.Popupnosyurui = 0;
+  h.Click();
+  ASSERT_EQ(ShownCaption(h.ui.popups.back().items, "mAnosaa"), "ねこ");
+  EXPECT_EQ(p.menus.Caption("mAnosaa"), "ねこ") << "nothing changes before the choice";
+  h.ChooseMenuItem("mAnosaa");
+  const auto& lines = h.MonitorLines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.ends_with("＜あなた＞ねこ"); }),
+            1);
+  EXPECT_EQ(p.menus.Caption("mAnosaa"), "ふにぃ・・");
+  EXPECT_EQ(p.tocotte.Popupnosyurui, 0);
+
+  // A menu closed without a choice puts the captions back all the same.
+  h.Advance(1000);
+  p.SetTimerEnabled("Khonwoyomu", true);
+  h.Click();
+  EXPECT_EQ(p.menus.Caption("mAnosaa"), "ねこ");
+  h.DismissMenu();
+  EXPECT_EQ(p.menus.Caption("mAnosaa"), "ふにぃ・・");
+}
+
+// She never offers as a phrase the input of an entry that answers an insult.
+TEST(CaptionCalendar, AnInsultIsNeverOfferedAsAPhrase) {
+  Harness h("2026-12-15 10:00:00");
+  h.WriteFile("Dic.tcx", Block("ねこ", {"にゃー"}) +
+                             Block("ひどい言葉", {"そんなこと言わないで"}, "actKigenteika"));
+  Program& p = h.program();
+  DicLookup(p, "");
+  h.random.Push(0);  // a dictionary phrase
+  h.random.Push(1);  // the first entry
+  EXPECT_EQ(RandomStarter(p), "ねこ");
+  h.random.Push(0);
+  h.random.Push(2);  // the entry that scolds
+  EXPECT_EQ(RandomStarter(p), "");
 }
 
 TEST(CaptionCalendar, LaterClicksOfferDictionaryPhrases) {

@@ -114,7 +114,10 @@ void Harness::ChooseMenuItem(const std::string& item_name) {
     return;
   }
   program_->OnMenuItemChosen(item_name);
+  program_->OnMenuClosed();  // the menu closes after the choice, as the toolkit reports it
 }
+
+void Harness::DismissMenu() { program_->OnMenuClosed(); }
 
 void Harness::Type(const std::string& line) {
   TypeInto(kChatWindow, "TextInput", line);

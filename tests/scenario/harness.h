@@ -61,6 +61,8 @@ class Harness {
   void Click(MouseButton button = MouseButton::kLeft, int x = 75, int y = 40);
   // Chooses an item of the last menu shown; the test fails when that menu has no such item.
   void ChooseMenuItem(const std::string& item_name);
+  // Closes the menu shown last without choosing from it.
+  void DismissMenu();
   // Types a line into the chat window's input box and presses Enter.
   void Type(const std::string& line);
 

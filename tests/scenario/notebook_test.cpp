@@ -30,32 +30,41 @@ std::optional<std::string> Bytes(const Harness& h, const std::string& name) {
   return ReadFileBytes(h.FolderPath(name), kLargeFileLimit);
 }
 
-TEST(Notebook, IsReadAtStartAsOneLineAndAnUntouchedOneIsNotRewrittenAtExit) {
+TEST(Notebook, IsReadAtStartLineByLineAndAnUntouchedOneIsNotRewrittenAtExit) {
   Harness h;
   h.WriteFile(kNotebook, "東京の天気\n明日は晴れ\nアニメの話題");
   const auto before = Bytes(h, kNotebook);
   h.Start();
-  EXPECT_EQ(h.program().conversation.GakusyuText, "東京の天気明日は晴れアニメの話題");
+  EXPECT_EQ(h.program().conversation.GakusyuText, "東京の天気\r\n明日は晴れ\r\nアニメの話題");
   UnloadMainWindow(h.program());
   EXPECT_EQ(Bytes(h, kNotebook), before);
 }
 
-TEST(Notebook, AChangedTextIsSavedAtExitWithALineEndAndComesBackAsOneLine) {
+// Each reload keeps the lines apart, so a word ending one line and a word starting the next
+// never merge, however often she reads the notebook; the file keeps its CR LF lines.
+TEST(Notebook, AChangedTextIsSavedInCrLfLinesAndComesBackWithItsLinesApart) {
   Harness h;
   h.Start();  // no notebook yet: an empty one
   Program& p = h.program();
   EXPECT_EQ(p.conversation.GakusyuText, "");
-  p.conversation.GakusyuText = "ニュース\n天気予報\n占い";
+  p.conversation.GakusyuText = "今日のニュース\nスポーツ\r\n天気予報";
   SaveNotebook(p);
-  EXPECT_EQ(Bytes(h, kNotebook), Utf8ToCp932("ニュース\n天気予報\n占い") + "\r\n");
-  LoadNotebook(p);
-  EXPECT_EQ(p.conversation.GakusyuText, "ニュース天気予報占い");
+  const std::string file = Utf8ToCp932("今日のニュース\r\nスポーツ\r\n天気予報\r\n");
+  EXPECT_EQ(Bytes(h, kNotebook), file);
+  h.Settle();
+  for (int click = 0; click < 3; ++click) {
+    h.Click();  // the caption calendar reads the notebook again
+    h.Advance(8000);
+  }
+  EXPECT_EQ(p.conversation.GakusyuText, "今日のニュース\r\nスポーツ\r\n天気予報");
+  EXPECT_EQ(ExtractWords(p.conversation.GakusyuText),
+            (std::vector<std::string>{"今日", "ニュース", "スポーツ", "天気予報"}));
+  EXPECT_EQ(Bytes(h, kNotebook), file);
 
   // A click on her reads the notebook again, as another window may have changed it.
   h.WriteFile(kNotebook, "株価\n為替");
-  h.Settle();
   h.Click();
-  EXPECT_EQ(p.conversation.GakusyuText, "株価為替");
+  EXPECT_EQ(p.conversation.GakusyuText, "株価\r\n為替");
 
   p.conversation.GakusyuText = "映画の感想";
   UnloadMainWindow(p);
@@ -117,10 +126,10 @@ TEST(Notebook, TrimmingThePreparationListSavesTheNotebook) {
   h.WriteFile("DicTemp.tcx", list);
   LoadPrepList(p);
   p.conversation.GakusyuText = "集めたページ";
-  UpdatePrepList(p, {"新語"});
+  EXPECT_EQ(UpdatePrepList(p, {"新語"}), 1);
   EXPECT_EQ(h.ReadFile(kNotebook), "集めたページ\r\n");
   EXPECT_EQ(p.conversation.GakusyuText, "集めたページ");
-  EXPECT_EQ(SplitLines(*h.ReadFile("DicTemp.tcx")).size(), 106u);
+  EXPECT_EQ(SplitLines(*h.ReadFile("DicTemp.tcx")).size(), 107u);
 }
 
 // A started program, idle and silent, with a preparation list of these lines.

@@ -213,6 +213,44 @@ TEST(ScheduleBook, TheEleventhEntryCallsThenEndsTheProgram) {
   EXPECT_EQ(Bytes(h, "schtime.tcx"), times) << "the open book was stored unchanged";
 }
 
+// Closed by its frame while the schedule calls, the call-up window comes back with the call,
+// and a click on it still opens the book at the entry that called. A later call of another
+// kind takes the window over, and its click no longer opens the book.
+TEST(ScheduleBook, ACallUpWindowClosedByItsFrameStillOpensTheBookAtTheEntryThatCalled) {
+  Harness h("2026-12-12 09:10:00");
+  WriteBook(h, {{kSaturday, 3, "9,11"}, {kSaturday, 4, "9,20"}});
+  h.StartQuietly();
+  h.Advance(67'000);
+  ASSERT_TRUE(h.FormShown(kCallUpWindow));
+  h.CloseForm(kCallUpWindow);
+  EXPECT_FALSE(h.FormShown(kCallUpWindow));
+  h.Advance(5'000);
+  ASSERT_TRUE(h.FormShown(kCallUpWindow)) << "the call brings the window back";
+  h.ClickControl(kCallUpWindow, kCallUpPicture);
+  ASSERT_TRUE(h.FormShown(kScheduleWindow));
+  EXPECT_EQ(h.Control(kScheduleWindow, "List1").list_index, 2);
+  h.CloseForm(kScheduleWindow);
+  ASSERT_FALSE(h.FormShown(kScheduleWindow));
+
+  // The 9:20 call, closed by its frame until its repeats are over.
+  h.Advance(9 * 60'000);
+  ASSERT_TRUE(h.FormShown(kCallUpWindow));
+  for (int repeat = 0; repeat < 5 && h.FormShown(kCallUpWindow); ++repeat) {
+    h.CloseForm(kCallUpWindow);
+    h.Advance(5'000);
+  }
+  ASSERT_FALSE(h.FormShown(kCallUpWindow));
+  ASSERT_FALSE(h.program().TimerRunning("SkdlZikandesuyo"));
+  // A one-minute countdown calls next: its window is its own.
+  h.program().tocotte.Popupnosyurui = 10;
+  h.Click();
+  h.ChooseMenuItem("m1pun");
+  h.Advance(66'300);
+  ASSERT_TRUE(h.FormShown(kCallUpWindow));
+  h.ClickControl(kCallUpWindow, kCallUpPicture);
+  EXPECT_FALSE(h.FormShown(kScheduleWindow));
+}
+
 TEST(ScheduleBook, TheCallComesOnceAtTheFirstTickOfItsMinuteAndOnlyForATimeThatIsSet) {
   struct Case {
     const char* what;

@@ -290,11 +290,9 @@ TEST_F(TimeCallTest, ClosedByItsFrameTheWindowStopsItsSongAndTheCallReopensIt) {
   Choose(h, 10, "m1pun");
   h.Advance(66300);
   ASSERT_TRUE(h.FormShown(kCallUpWindow));
-  p().call_up.SkdlCallOpenFrag = 1;
   h.TakeSoundLog();
   h.CloseForm(kCallUpWindow);
   EXPECT_FALSE(h.FormShown(kCallUpWindow));
-  EXPECT_EQ(p().call_up.SkdlCallOpenFrag, 0);
   h.Advance(2500);
   const auto sounds = h.TakeSoundLog();
   EXPECT_TRUE(Has(sounds, "song 2 close"));
