@@ -24,6 +24,8 @@ std::string NextFromLinks(Program& program, int j);
 // A known input phrase three times in four, a word to prepare otherwise.
 std::string RandomStarter(Program& program);
 void LoadPrepList(Program& program);
+// The start-up line about the preparation list: loaded, or what DicTemp.tcx turned out to be.
+std::string PrepListReport(const Program& program);
 // Adds the notebook's words to DicTemp.tcx, or trims the file once it has grown past 1000.
 void UpdatePrepList(Program& program, const std::vector<std::string>& words);
 std::string NeverSeenLine(Program& program);

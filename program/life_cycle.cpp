@@ -316,7 +316,7 @@ void LoadMainWindow(Program& program) {
   // A large dictionary is read while she starts; what was read is reported once it is in.
   StartDictionaryLoad(program);
   LoadNotebook(program);
-  Print(program, kInfo + "インターネットから自動収集した予習用会話データを正常にロードしました・・・");
+  Print(program, PrepListReport(program));
   Print(program, kInfo + "予習用会話データ数　" + std::to_string(std::max(program.chatbot.PrepCount, 0)));
 
   Print(program, kInfo + "現在までの起動回数　" + std::to_string(m.KidouKaisuu));
