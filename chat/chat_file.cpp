@@ -51,11 +51,7 @@ void WriteChatFile(Program& program) {
   ChatMonitor& chat = program.chat_monitor;
   ChatFile& file = chat.file;
   // What was there could not be read as a file: it was said at start, and it stays.
-  if (file.keep_as_it_is) {
-    TellOnce(program, "keep " + std::string(kChatFileName),
-             "■information:" + std::string(kChatFileName) + " は読めなかったため、上書きしませんでした・・・");
-    return;
-  }
+  if (file.keep_as_it_is) return;
   Ui& ui = program.ports.ui;
   const WindowShowState state = ui.ShowState(kChatWindow);
   file.state = static_cast<Int16>(state);
