@@ -69,7 +69,7 @@ void FlushDayLog(Program& program) {
   // One append for each run of lines of the same day, in the order shown; what follows a
   // failed append waits behind it, so the order stays.
   while (written < waiting.size()) {
-    const LocalDateTime& day = waiting[written].said;
+    const LocalDateTime day = waiting[written].said;  // a copy: a failure report adds a line
     std::string text;
     std::size_t end = written;
     for (; end < waiting.size() && SameDay(waiting[end].said, day); ++end) {

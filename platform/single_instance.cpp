@@ -74,7 +74,8 @@ QString Bytes(const std::string& path) { return QString::fromLocal8Bit(path.data
 QString FolderProblem(const std::string& folder) {
   struct stat info {};
   if (::lstat(folder.c_str(), &info) != 0) {
-    return QStringLiteral("%1: %2").arg(Bytes(folder), QString::fromLocal8Bit(std::strerror(errno)));
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    return QStringLiteral("%1: %2").arg(Bytes(folder), why);
   }
   if (!S_ISDIR(info.st_mode)) return QStringLiteral("%1 is not a folder").arg(Bytes(folder));
   if (info.st_uid != ::getuid()) {
@@ -151,8 +152,8 @@ std::string SingleInstance::SocketName(const std::filesystem::path& folder, QStr
   struct stat info {};
   if (::stat(folder.c_str(), &info) != 0) {
     if (problem) {
-      *problem = QStringLiteral("%1: %2").arg(Bytes(folder.native()),
-                                              QString::fromLocal8Bit(std::strerror(errno)));
+      const QString why = QString::fromLocal8Bit(std::strerror(errno));
+      *problem = QStringLiteral("%1: %2").arg(Bytes(folder.native()), why);
     }
     return {};
   }
