@@ -132,7 +132,8 @@ bool SingleInstance::TryLock() {
     }
   }
   // A lock of the open file, not of the name: the system lets it go when the process ends,
-  // however it ends, and any name of the folder finds the same file.
+  // however it ends, and any name of the folder finds the same file. A file system without
+  // locks (ENOLCK) cannot tell two copies apart; she runs rather than refuse to start.
   if (::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     outcome_ = Outcome::kAnotherCopy;
     return false;
