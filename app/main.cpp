@@ -1,6 +1,7 @@
 // Wires the Qt platform to the program and runs the event loop.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
@@ -11,10 +12,13 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "character/toolbar.h"
 #include "core/chat_monitor.h"
+#include "core/file_io.h"
 #include "program/life_cycle.h"
 #include "program/wiring.h"
 #include "platform/command_line.h"
@@ -42,26 +46,37 @@ namespace {
 // The applications menu and the desktop's window matching know her by this name.
 constexpr char kDesktopId[] = "org.tocotte.Tocotte";
 
-tocotte::FolderLayout FindFolders(const tocotte::CommandLine& command_line) {
+// The variable's bytes as the system holds them: a folder name need not be valid UTF-8.
+std::string Environment(const char* name) { return qgetenv(name).toStdString(); }
+
+// The program's own file, as bytes; Qt's answer is a QString, which would change a name that
+// is not valid UTF-8.
+std::filesystem::path ExecutablePath() {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) path = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+  return path;
+}
+
+tocotte::FolderLayout FindFolders(const std::filesystem::path& data_dir) {
+  const std::filesystem::path executable = ExecutablePath();
   tocotte::FolderLayout folders = tocotte::ResolveFolders(
-      QCoreApplication::applicationDirPath().toStdString(),
-      qEnvironmentVariable("XDG_DATA_HOME").toStdString(), qEnvironmentVariable("HOME").toStdString());
-  if (!command_line.data_dir.isEmpty()) {
-    folders.program_folder = command_line.data_dir.toStdString();
+      executable.parent_path(), Environment("XDG_DATA_HOME"), Environment("HOME"));
+  if (!data_dir.empty()) {
+    folders.program_folder = data_dir;
     folders.portable = false;
     folders.chosen = true;
   }
   // A relative XDG_CONFIG_HOME is invalid and ignored, as for the data folder.
-  QString config_home = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (config_home.isEmpty() || QDir::isRelativePath(config_home)) {
-    const QString home = qEnvironmentVariable("HOME");
-    if (!home.isEmpty()) config_home = QDir(home).filePath(QStringLiteral(".config"));
+  std::filesystem::path config_home = Environment("XDG_CONFIG_HOME");
+  if (config_home.empty() || config_home.is_relative()) {
+    const std::string home = Environment("HOME");
+    config_home = home.empty() ? std::filesystem::path() : std::filesystem::path(home) / ".config";
   }
-  if (!config_home.isEmpty() && QDir::isAbsolutePath(config_home)) {
-    folders.autostart_file =
-        QDir(config_home).filePath(QStringLiteral("autostart/tocotte.desktop")).toStdString();
+  if (!config_home.empty() && config_home.is_absolute()) {
+    folders.autostart_file = config_home / "autostart" / "tocotte.desktop";
   }
-  folders.executable = QCoreApplication::applicationFilePath().toStdString();
+  folders.executable = executable;
   return folders;
 }
 
@@ -129,7 +144,7 @@ int main(int argc, char** argv) {
   // (the only ordinary window) must not end it.
   app.setQuitOnLastWindowClosed(false);
 
-  const tocotte::FolderLayout folders = FindFolders(command_line);
+  const tocotte::FolderLayout folders = FindFolders(tocotte::DataDirOf(argc, argv));
   if (!tocotte::ShippedDataPresent(folders)) {
     TellMissingData(folders);
     return 1;
@@ -140,13 +155,43 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // A second copy brings the running one's windows forward and ends.
-  tocotte::SingleInstance instance(QString::fromStdString(folders.program_folder.string()));
+  // A second copy brings the running one's windows forward and ends; while the running one
+  // is ending, it waits for her to go and then starts in her place.
+  tocotte::SingleInstance instance(folders.program_folder);
   if (instance.outcome() == tocotte::SingleInstance::Outcome::kAnotherCopy) {
-    if (instance.AskRunningCopyToShow()) return 0;
-    std::fprintf(stderr, "tocotte: she already runs on %s but does not answer\n",
-                 folders.program_folder.c_str());
-    return 1;
+    const char* const where = folders.program_folder.c_str();
+    switch (instance.ReachRunningCopy()) {
+      case tocotte::SingleInstance::Answer::kShown:
+        return 0;
+      case tocotte::SingleInstance::Answer::kNowFirst:
+        break;
+      case tocotte::SingleInstance::Answer::kStillEnding:
+        std::fprintf(stderr, "tocotte: she is still ending on %s; start her again in a moment\n",
+                     where);
+        return 1;
+      case tocotte::SingleInstance::Answer::kNoAnswer:
+        std::fprintf(stderr, "tocotte: she already runs on %s but does not answer\n", where);
+        return 1;
+      case tocotte::SingleInstance::Answer::kStranger:
+        std::fprintf(stderr,
+                     "tocotte: she already runs on %s, but her socket is answered by another "
+                     "user; nothing was asked of it\n",
+                     where);
+        return 1;
+      case tocotte::SingleInstance::Answer::kNoService:
+        std::fprintf(stderr, "tocotte: she already runs on %s and cannot be asked to show "
+                     "herself: %s\n", where, instance.problem().toLocal8Bit().constData());
+        return 1;
+    }
+  }
+  if (instance.outcome() == tocotte::SingleInstance::Outcome::kFirst) {
+    if (!instance.problem().isEmpty()) {
+      std::fprintf(stderr, "tocotte: a second start cannot bring her forward: %s\n",
+                   instance.problem().toLocal8Bit().constData());
+    }
+    // Saves cut short by a kill or a power cut left their temporary files; no save of this
+    // folder runs now but her own.
+    tocotte::RemoveLeftoverTemporaries(folders.program_folder);
   }
 
   // The program's own icon, for the tray and the chat window.
@@ -156,7 +201,7 @@ int main(int argc, char** argv) {
   tocotte::SystemClock clock;
   tocotte::SeededRandom random(clock);
   tocotte::LazySoundPlayers sound([] {
-    return tocotte::LoadSoundModule(QCoreApplication::applicationDirPath().toStdString());
+    return tocotte::LoadSoundModule(ExecutablePath().parent_path().string());
   });
   tocotte::DesktopShell shell;
   tocotte::CurlHttpClient http;
@@ -208,10 +253,11 @@ int main(int argc, char** argv) {
     splash.close();
     if (instance.outcome() == tocotte::SingleInstance::Outcome::kFirst) {
       instance.ListenForLaterCopies([&] {
-        if (program.ending) return;
+        if (program.ending) return false;  // the later start waits for her to go
         tocotte::OnStartedAgain(program);
         views.Sync();
         driver.Rearm();
+        return true;
       });
     }
   });

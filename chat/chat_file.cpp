@@ -27,9 +27,11 @@ void ReadInto(RecordReader& reader, Number& variable, Number (RecordReader::*rea
 }  // namespace
 
 void ReadChatFile(Program& program) {
-  const auto text = ReadDataText(program, kChatFileName, kSmallFileLimit);
-  if (!text) return;
   ChatFile& file = program.chat_monitor.file;
+  ReadProblem problem = ReadProblem::kNone;
+  const auto text = ReadDataText(program, kChatFileName, kSmallFileLimit, &problem);
+  file.keep_as_it_is = problem != ReadProblem::kNone && problem != ReadProblem::kMissing;
+  if (!text) return;
   // Each field is read on its own so that one bad field loses only itself.
   const std::vector<RecordField> fields = SplitRecordFields(*text);
   auto read = [&fields](std::size_t index, auto& variable, long long min, long long max) {
@@ -49,6 +51,8 @@ void ReadChatFile(Program& program) {
 void WriteChatFile(Program& program) {
   ChatMonitor& chat = program.chat_monitor;
   ChatFile& file = chat.file;
+  // What was there could not be read as a file: it was said at start, and it stays.
+  if (file.keep_as_it_is) return;
   Ui& ui = program.ports.ui;
   const WindowShowState state = ui.ShowState(kChatWindow);
   file.state = static_cast<Int16>(state);
@@ -93,6 +97,6 @@ void RestoreChatWindow(Program& program) {
   ShowChatWindow(program);
 }
 
-void AppendLog(Program& program) { AppendToDayLog(program, program.chat_monitor.Henzi()); }
+void AppendLog(Program& program) { FlushDayLog(program); }
 
 }  // namespace tocotte

@@ -16,7 +16,7 @@ void WriteChatFile(Program& program);
 // Shows the chat window as it was saved, when it was open at the last save.
 void RestoreChatWindow(Program& program);
 
-// What the chat monitor still holds goes to the day's log (lines that left it went already).
+// The lines of the chat monitor not yet in the day's log go there now.
 void AppendLog(Program& program);
 
 }  // namespace tocotte

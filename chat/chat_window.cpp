@@ -7,6 +7,7 @@
 #include "chat/chatbot.h"
 #include "chat/keyword_responder.h"
 #include "core/chat_log.h"
+#include "core/day_log.h"
 #include "core/program.h"
 #include "speech/gates.h"
 #include "speech/reactions.h"
@@ -199,6 +200,7 @@ void OnChatListMouseDown(Program& program, MouseButton button, int x_px) {
 }  // namespace
 
 void InstallChatWindow(Program& program) {
+  InstallDayLog(program);
   program.timers.Add("KaiwaDelay", 1400, [&program] { OnKaiwaDelay(program); });
   Timer status = program.timers.Add("KaiwastatusTenmetu", 500,
                                     [&program] { OnKaiwastatusTenmetu(program); });

@@ -9,6 +9,7 @@
 #include "core/file_problems.h"
 #include "speech/reactions.h"
 #include "core/program.h"
+#include "core/cp932.h"
 #include "core/record_format.h"
 #include "speech/speech.h"
 
@@ -176,9 +177,20 @@ std::string RandomStarter(Program& program) {
 
 // A missing file is an empty list.
 void LoadPrepList(Program& program) {
-  const auto text = ReadTextFile(program.FilePath(kPrepFile), nullptr, kLargeFileLimit);
-  program.chatbot.PrepList = text ? SplitLines(*text) : std::vector<std::string>{};
-  program.chatbot.PrepCount = static_cast<int>(program.chatbot.PrepList.size()) - 1;
+  const FileRead read = ReadFileChecked(program.FilePath(kPrepFile), kLargeFileLimit);
+  ChatbotState& chat = program.chatbot;
+  chat.prep_problem = read.problem == ReadProblem::kMissing ? ReadProblem::kNone : read.problem;
+  chat.PrepList = read.bytes ? SplitLines(Cp932ToUtf8(*read.bytes)) : std::vector<std::string>{};
+  chat.PrepCount = static_cast<int>(chat.PrepList.size()) - 1;
+}
+
+std::string PrepListReport(const Program& program) {
+  const ReadProblem problem = program.chatbot.prep_problem;
+  if (problem == ReadProblem::kNone) {
+    return kInfo + "インターネットから自動収集した予習用会話データを正常にロードしました・・・";
+  }
+  return kInfo + "予習用会話データ（" + kPrepFile + "）" + ReadProblemText(problem) +
+         "。予習用会話データなしで起動します・・・";
 }
 
 namespace {
@@ -206,6 +218,8 @@ void TrimPrepList(Program& program) {
 
 int UpdatePrepList(Program& program, const std::vector<std::string>& words) {
   ChatbotState& chat = program.chatbot;
+  // A DicTemp.tcx that is no readable file (a folder, a FIFO) is never appended to or trimmed.
+  if (chat.prep_problem != ReadProblem::kNone) return 0;
   if (chat.PrepCount > kPrepTrimAbove) TrimPrepList(program);
   if (words.empty()) return 0;
   if (!AppendTextFile(program.FilePath(kPrepFile), JoinLines(words))) {

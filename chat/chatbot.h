@@ -28,6 +28,8 @@ void LoadPrepList(Program& program);
 // the seed sentences and its newest 101 lines. Returns how many words were added (0 when the
 // file could not be written).
 int UpdatePrepList(Program& program, const std::vector<std::string>& words);
+// The start-up line about the preparation list: loaded, or what DicTemp.tcx turned out to be.
+std::string PrepListReport(const Program& program);
 std::string NeverSeenLine(Program& program);
 // A dictionary reply said with its action and voice (PerformReply); the action
 // "actMemoHiraku" also offers the memo book, after the reply.

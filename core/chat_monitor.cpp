@@ -1,6 +1,5 @@
 #include "core/chat_monitor.h"
 
-#include "core/day_log.h"
 #include "core/program.h"
 
 namespace tocotte {
@@ -33,6 +32,10 @@ FormDescription ChatMonitorForm() {
 void MonitorPrint(ChatMonitor& monitor, std::string_view text) {
   monitor.loaded = true;
   monitor.HenziList().AddRow(std::string(text));
+  monitor.log_waiting.push_back(
+      {monitor.clock ? monitor.clock->Now() : LocalDateTime{}, std::string(text)});
+  // Already armed by an earlier line: it keeps its time, so a line waits a second at most.
+  monitor.log_writer.Enable();
 }
 
 void MonitorBlankLines(ChatMonitor& monitor, int count) {
@@ -44,11 +47,8 @@ void AddMonitorLine(Program& program, std::string_view text) {
   ControlState& list = program.chat_monitor.HenziList();
   list.ScrollToEnd();
   // One line per append: lines printed without trimming stay until later appends catch up.
-  if (list.rows().size() > kMonitorMaxLines) {
-    std::string leaving = list.rows().front();
-    list.RemoveRow(0);
-    AppendToDayLog(program, {std::move(leaving)});
-  }
+  // The line that leaves is in the day's log already, or on its way there.
+  if (list.rows().size() > kMonitorMaxLines) list.RemoveRow(0);
 }
 
 void ShowChatWindow(Program& program) {

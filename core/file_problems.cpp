@@ -49,8 +49,9 @@ bool MoveAsideAsBackup(Program& program, std::string_view file_name) {
 }
 
 std::optional<std::string> ReadDataText(Program& program, std::string_view file_name,
-                                        std::size_t max_bytes) {
+                                        std::size_t max_bytes, ReadProblem* problem) {
   FileRead read = ReadFileChecked(program.FilePath(file_name), max_bytes);
+  if (problem) *problem = read.problem;
   if (read.bytes) return Cp932ToUtf8(*read.bytes);
   if (read.problem != ReadProblem::kMissing &&
       program.file_problems_told.emplace("read " + std::string(file_name)).second) {

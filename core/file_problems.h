@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_io.h"
+
 namespace tocotte {
 
 class Program;
@@ -25,8 +27,8 @@ bool KeepAsBackup(Program& program, std::string_view file_name, std::string_view
 bool MoveAsideAsBackup(Program& program, std::string_view file_name);
 
 // A data file of the program folder as UTF-8 text; nullopt when it is missing (said nothing)
-// or cannot be read (said once).
+// or cannot be read (said once). *problem, when given, tells which.
 std::optional<std::string> ReadDataText(Program& program, std::string_view file_name,
-                                        std::size_t max_bytes);
+                                        std::size_t max_bytes, ReadProblem* problem = nullptr);
 
 }  // namespace tocotte

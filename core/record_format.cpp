@@ -179,13 +179,14 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path, bool*
   return Cp932ToUtf8(*bytes, had_bad_bytes);
 }
 
-bool WriteTextFile(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
-  return WriteFileAtomic(path, Utf8ToCp932(utf8), error);
+bool WriteTextFile(const std::filesystem::path& path, std::string_view utf8, std::string* error,
+                   NewFileAccess access) {
+  return WriteFileAtomic(path, Utf8ToCp932(utf8), error, access);
 }
 
 bool AppendTextFile(const std::filesystem::path& path, std::string_view utf8,
-                    std::string* error) {
-  return AppendFileBytes(path, Utf8ToCp932(utf8), error);
+                    std::string* error, NewFileAccess access) {
+  return AppendFileBytes(path, Utf8ToCp932(utf8), error, access);
 }
 
 }  // namespace tocotte

@@ -95,9 +95,11 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
                                         std::size_t max_bytes = kSmallFileLimit);
 // Writes UTF-8 text as CP932, atomically.
 bool WriteTextFile(const std::filesystem::path& path, std::string_view utf8,
-                   std::string* error = nullptr);
+                   std::string* error = nullptr,
+                   NewFileAccess access = NewFileAccess::kUsersChoice);
 // Appends UTF-8 text as CP932.
 bool AppendTextFile(const std::filesystem::path& path, std::string_view utf8,
-                    std::string* error = nullptr);
+                    std::string* error = nullptr,
+                    NewFileAccess access = NewFileAccess::kUsersChoice);
 
 }  // namespace tocotte

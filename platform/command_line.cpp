@@ -92,4 +92,29 @@ bool NamesPlatform(const QStringList& arguments) {
   return false;
 }
 
+std::filesystem::path DataDirOf(int argc, const char* const* argv) {
+  constexpr std::string_view kOption = "--data-dir";
+  std::string value;
+  bool found = false;
+  // As the parser reads it: the last one counts, as "--data-dir DIR" or "--data-dir=DIR".
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") break;
+    if (argument == kOption && i + 1 < argc) {
+      value = argv[++i];
+      found = true;
+    } else if (argument.starts_with(kOption) && argument.size() > kOption.size() &&
+               argument[kOption.size()] == '=') {
+      value = argument.substr(kOption.size() + 1);
+      found = true;
+    }
+  }
+  if (!found || value.empty()) return {};
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::absolute(value, error).lexically_normal();
+  // "dir/" and "dir/." name the folder itself.
+  if (folder.has_relative_path() && folder.filename().empty()) folder = folder.parent_path();
+  return folder;
+}
+
 }  // namespace tocotte

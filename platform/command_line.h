@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 
 namespace tocotte {
 
@@ -20,6 +21,11 @@ inline constexpr int kExitBadOption = 2;
 
 // arguments: the whole command line, the program's name first.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The --data-dir folder with the bytes the system gave (a folder name need not be valid
+// UTF-8, and a QString would change it), made absolute; empty when not given. For a command
+// line ParseCommandLine accepted.
+std::filesystem::path DataDirOf(int argc, const char* const* argv);
 
 // True when the command line names the windowing platform (-platform).
 bool NamesPlatform(const QStringList& arguments);

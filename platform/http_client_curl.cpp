@@ -6,7 +6,9 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -99,6 +101,11 @@ constexpr int kStateDisconnecting = 9;
 constexpr int kStateDisconnected = 10;
 constexpr int kStateCompleted = 12;
 
+// What she asks servers to compress with, and all she takes: libcurl decodes these. A body
+// in any other coding (a server that ignores the request) is refused, never passed on raw.
+constexpr char kAcceptedEncodings[] = "gzip, deflate";
+constexpr std::string_view kDecodedCodings[] = {"gzip", "x-gzip", "deflate", "identity"};
+
 // Sites move from http to https and between their own hosts; more hops than this is a loop.
 constexpr long kMaxRedirects = 5;
 // How long the destructor waits for aborted workers. libcurl looks at the abort flag at
@@ -112,6 +119,7 @@ struct Transfer {
   std::string url;
   CurlHttpLimits limits;
   std::string body;
+  std::string content_encoding;  // of the last response (a redirect's does not count)
   int last_state = 0;
 
   // libcurl repeats some events (a redirect reconnects, data arrives in many pieces); only
@@ -156,9 +164,47 @@ int OnDebug(CURL*, curl_infotype type, char*, size_t, void* clientp) {
   return 0;
 }
 
-size_t OnHeader(char*, size_t size, size_t count, void* clientp) {
-  Of(clientp).Report(kStateReceiving);
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* clientp) {
+  Transfer& t = Of(clientp);
+  const std::string line = Lower(std::string_view(data, size * count));
+  constexpr std::string_view kName = "content-encoding:";
+  if (line.starts_with("http/")) {
+    t.content_encoding.clear();  // a new response: after a redirect, or after "100 Continue"
+  } else if (line.starts_with(kName)) {
+    if (!t.content_encoding.empty()) t.content_encoding += ",";
+    t.content_encoding += Trimmed(std::string_view(line).substr(kName.size()));
+  }
+  t.Report(kStateReceiving);
   return size * count;
+}
+
+// Every coding the response names is one libcurl has decoded, because she asked for it.
+bool OnlyCodingsAskedFor(std::string_view codings) {
+  while (!codings.empty()) {
+    const std::size_t comma = codings.find(',');
+    const std::string_view coding = Trimmed(codings.substr(0, comma));
+    if (!coding.empty() && std::find(std::begin(kDecodedCodings), std::end(kDecodedCodings),
+                                     coding) == std::end(kDecodedCodings)) {
+      return false;
+    }
+    if (comma == std::string_view::npos) break;
+    codings.remove_prefix(comma + 1);
+  }
+  return true;
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* clientp) {
@@ -193,6 +239,7 @@ void Configure(CURL* easy, Transfer& t) {
   Curl()->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.limits.timeout.count()));
   Curl()->easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
   Curl()->easy_setopt(easy, CURLOPT_USERAGENT, "tocotte");
+  Curl()->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, kAcceptedEncodings);
 
   Curl()->easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, OnResolverStart);
   Curl()->easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, &t);
@@ -223,7 +270,7 @@ void Run(Transfer& t) {
   }
   Configure(easy, t);
   const CURLcode code = Curl()->easy_perform(easy);
-  if (code != CURLE_OK) {
+  if (code != CURLE_OK || !OnlyCodingsAskedFor(t.content_encoding)) {
     Curl()->easy_cleanup(easy);
     t.relay->PostState(t.id, kHttpStateError);
     t.relay->PostDone(t.id, std::nullopt);

@@ -13,6 +13,7 @@
 #include "character/pointer.h"
 #include "chat/chat_file.h"
 #include "core/chat_log.h"
+#include "core/day_log.h"
 #include "chat/chat_window.h"
 #include "core/calendar.h"
 #include "launcher/launcher_bar.h"
@@ -305,7 +306,7 @@ void LoadMainWindow(Program& program) {
   // A large dictionary is read while she starts; what was read is reported once it is in.
   StartDictionaryLoad(program);
   LoadNotebook(program);
-  Print(program, kInfo + "インターネットから自動収集した予習用会話データを正常にロードしました・・・");
+  Print(program, PrepListReport(program));
   Print(program, kInfo + "予習用会話データ数　" + std::to_string(std::max(program.chatbot.PrepCount, 0)));
 
   Print(program, kInfo + "現在までの起動回数　" + std::to_string(m.KidouKaisuu));
@@ -387,6 +388,8 @@ void UnloadMainWindow(Program& program) {
   CloseAllPlayers(program);
   ui.RemoveTrayIcon();
   CloseChatWindowAtExit(program);
+  // Lines said since the last write of the day's log, also when the chat window was closed.
+  FlushDayLog(program);
   program.saving_at_end = false;
   ui.Quit();
 }

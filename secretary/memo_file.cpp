@@ -168,7 +168,9 @@ bool WriteMemoFile(Program& program, int page, std::string_view text, std::strin
   }
   const std::string stored_text = StoredMemoText(text);
   const std::string stored_heading = StoredMemoText(heading);
-  if (!WriteTextFile(program.FilePath(name), FormatMemoPage(stored_text, stored_heading))) {
+  // Private when new: a memo page holds what the user wrote.
+  if (!WriteTextFile(program.FilePath(name), FormatMemoPage(stored_text, stored_heading), nullptr,
+                     NewFileAccess::kPrivate)) {
     ReportSaveFailure(program, name);
     return false;
   }

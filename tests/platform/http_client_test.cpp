@@ -11,6 +11,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -383,6 +386,71 @@ TEST(CurlHttpClientTest, JapanesePagesOfEveryCharsetDecodeToTheirText) {
     EXPECT_EQ(out.page->body, c.body);
     EXPECT_EQ(DecodePageText(out.page->body, out.page->content_type), c.text);
   }
+}
+
+// A compressed body is decoded when she asked for its coding; one in a coding she did not
+// ask for (a server that ignores her request) is refused, never handed on as raw bytes.
+TEST(CurlHttpClientTest, DecodesTheCodingsSheAsksForAndRefusesOthers) {
+  std::string page = "<p>";
+  for (int i = 0; i < 8; ++i) page += "圧縮されたページ";
+  page += "</p>";
+  // The page above, compressed by gzip and by zlib ("deflate").
+  const std::string gzip(
+      "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xb3\x29\xb0\x7b\x3a\x67\xf9\xf3\x1d\xeb\x1e\x37"
+      "\x4e\x7d\xdc\xd4\xf3\xb8\x71\xfe\xe3\xe6\x59\x8f\x9b\xf7\x3c\x6e\xda\x31\x54\xc4\x6d\xf4"
+      "\x0b\xec\x00\x1f\x69\x71\x8a\xc7\x00\x00\x00",
+      55);
+  const std::string deflate(
+      "\x78\x9c\xb3\x29\xb0\x7b\x3a\x67\xf9\xf3\x1d\xeb\x1e\x37\x4e\x7d\xdc\xd4\xf3\xb8\x71\xfe"
+      "\xe3\xe6\x59\x8f\x9b\xf7\x3c\x6e\xda\x31\x54\xc4\x6d\xf4\x0b\xec\x00\x10\xcf\x87\x0c",
+      43);
+  struct Case {
+    const char* path;
+    std::string body;
+    const char* headers;
+    std::optional<std::string> delivered;
+  };
+  const Case cases[] = {
+      {"/gzip", gzip, "Content-Encoding: gzip\r\n", page},
+      {"/deflate", deflate, "Content-Encoding: deflate\r\n", page},
+      {"/plain", page, "", page},
+      {"/identity", page, "content-encoding: Identity\r\n", page},
+      {"/brotli", gzip, "Content-Encoding: br\r\n", std::nullopt},
+      {"/compress", gzip, "Content-Encoding: compress\r\n", std::nullopt},
+      {"/twice", gzip, "Content-Encoding: gzip, zstd\r\n", std::nullopt},
+      {"/not-gzip", page, "Content-Encoding: gzip\r\n", std::nullopt},  // says gzip, is not
+  };
+  std::mutex mutex;
+  std::vector<std::string> requests;
+  LoopbackHttpServer server([&](const std::string& request) -> std::optional<std::string> {
+    {
+      std::lock_guard lock(mutex);
+      requests.push_back(request);
+    }
+    for (const Case& c : cases) {
+      if (LoopbackHttpServer::PathOf(request) == c.path) {
+        return LoopbackHttpServer::Reply(200, c.body, c.headers);
+      }
+    }
+    return LoopbackHttpServer::Reply(404, "");
+  });
+  CurlHttpClient client;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Outcome out = Fetch(client, server.Url(c.path));
+    ASSERT_TRUE(out.finished);
+    if (c.delivered) {
+      ASSERT_TRUE(out.page.has_value());
+      EXPECT_EQ(out.page->body, *c.delivered);
+    } else {
+      EXPECT_FALSE(out.page.has_value());
+      EXPECT_EQ(out.states.back(), kHttpStateError);
+    }
+  }
+  std::lock_guard lock(mutex);
+  ASSERT_FALSE(requests.empty());
+  EXPECT_NE(requests.front().find("Accept-Encoding: gzip, deflate\r\n"), std::string::npos)
+      << requests.front();
 }
 
 TEST(CurlHttpClientTest, KeepsConcurrentTransfersApart) {

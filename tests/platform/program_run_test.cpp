@@ -10,6 +10,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "core/cp932.h"
 #include "core/file_io.h"
 
@@ -167,13 +171,63 @@ TEST(ProgramRun, WhatACrashedCopyLeftNeverKeepsHerFromStarting) {
   EXPECT_EQ(first->state(), QProcess::Running);
   EXPECT_FALSE(QFileInfo::exists(root.filePath("unused/tocotte")));
 
-  // The same folder named another way is the same copy of hers: she answers, and it ends.
-  QProcess* second = StartProgram(root.filePath("unused"), &owner, {"--data-dir", folder + "/."});
-  ASSERT_TRUE(second->waitForFinished(15000));
-  EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
-  EXPECT_EQ(first->state(), QProcess::Running);
+  // The same folder named another way, or through a link (a synced folder), is the same
+  // copy of hers: she answers, and it ends.
+  ASSERT_TRUE(QFile::link(folder, root.filePath("synced")));
+  for (const QString& name : {folder + "/.", root.filePath("synced")}) {
+    SCOPED_TRACE(name.toStdString());
+    QProcess* second = StartProgram(root.filePath("unused"), &owner, {"--data-dir", name});
+    ASSERT_TRUE(second->waitForFinished(15000));
+    EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
+    EXPECT_EQ(first->state(), QProcess::Running);
+  }
   first->terminate();
   EXPECT_TRUE(first->waitForFinished(15000));
+}
+
+// A folder name that is not valid UTF-8 (a Latin-1 "café"): she keeps her files under the
+// very bytes the system gave, as the home folder or with --data-dir, and a second start
+// finds her there.
+TEST(ProgramRun, AFolderNameThatIsNotUtf8IsTakenAsItIs) {
+  QTemporaryDir root;
+  const std::filesystem::path base = QFile::encodeName(root.path()).toStdString();
+  const std::string cafe = "caf\xe9";
+  struct Case {
+    const char* what;
+    const char* script;  // $1 the folder holding "café", $2 the program
+    std::filesystem::path folder;
+  };
+  const Case cases[] = {
+      {"home", "HOME=\"$1/$(printf 'caf\\351')\"; export HOME; unset XDG_DATA_HOME; exec \"$2\"",
+       base / cafe / ".local/share/tocotte"},
+      {"--data-dir", "exec \"$2\" --data-dir \"$1/$(printf 'caf\\351')/mine\"", base / cafe / "mine"},
+  };
+  std::filesystem::create_directory(base / cafe);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QObject owner;
+    auto start = [&] {
+      auto* process = new QProcess(&owner);
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("QT_QPA_PLATFORM", "offscreen");
+      process->setProcessEnvironment(env);
+      process->start("/bin/sh", {"-c", c.script, "sh", root.path(), TOCOTTE_BINARY});
+      return process;
+    };
+    QProcess* first = start();
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(c.folder / "User07.tcx"); }));
+    QProcess* second = start();
+    ASSERT_TRUE(second->waitForFinished(15000));
+    EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
+    first->terminate();
+    EXPECT_TRUE(first->waitForFinished(15000));
+  }
+  // Nothing was made under another, mangled name.
+  std::vector<std::string> made;
+  for (const auto& entry : std::filesystem::directory_iterator(base)) {
+    made.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(made, std::vector<std::string>{cafe});
 }
 
 }  // namespace

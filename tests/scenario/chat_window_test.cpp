@@ -72,29 +72,73 @@ TEST(ChatLog, LinesOverFortyCharactersAreSplitOnceWithTheirOwnIndent) {
   EXPECT_TRUE(p.chat_monitor.Henzi().empty());
 }
 
-TEST(ChatLog, TheListKeepsAThousandLinesAndWhatLeavesItGoesToTheDaysLog) {
+std::vector<std::string> LogLines(const Harness& h, const std::string& name) {
+  const auto text = h.ReadFile(name);
+  return text ? SplitLines(*text) : std::vector<std::string>{};
+}
+
+TEST(DayLog, EveryLineReachesTheLogWithinASecondInTheOrderShownOnce) {
   Harness h("2026-12-12 10:00:00");
   Program& p = h.program();
   ChatMonitor& chat = p.chat_monitor;
+  const std::string log = LogFilePath(p).filename().string();
   for (int i = 0; i < 1200; ++i) MonitorPrint(chat, "print " + std::to_string(i));
-  EXPECT_EQ(chat.Henzi().size(), 1200u);
   AddMonitorLine(p, "added");
-  EXPECT_EQ(chat.Henzi().size(), 1200u);
+  EXPECT_EQ(chat.Henzi().size(), 1200u);  // the list still keeps its size
   EXPECT_EQ(chat.Henzi().front(), "print 1");
-  EXPECT_EQ(h.ReadFile(LogFilePath(p).filename().string()), "print 0\r\n");
+  h.Advance(999);
+  EXPECT_FALSE(h.ReadFile(log).has_value());  // lines said together go in one append
+  h.Advance(1);
+  // Written without the window closing: a kill now loses nothing that was said.
+  std::vector<std::string> lines = LogLines(h, log);
+  ASSERT_EQ(lines.size(), 1201u);
+  EXPECT_EQ(lines.front(), "print 0");
+  EXPECT_EQ(lines.back(), "added");
 
-  // A long day: every line reaches the log once, in the order shown, the last thousand when
-  // the window closes.
+  // A long day: every line reaches the log once, in the order shown, also across the close.
   h.ui.SetWindowVisible(kChatWindow, true);
-  for (int i = 1; i <= 2500; ++i) AddMonitorLine(p, std::to_string(i));
-  EXPECT_EQ(chat.Henzi().size(), 1200u);  // one line leaves per line added
+  for (int i = 1; i <= 2500; ++i) {
+    AddMonitorLine(p, std::to_string(i));
+    if (i % 700 == 0) h.Advance(1000);
+  }
   h.CloseForm(kChatWindow);
-  const std::vector<std::string> log = SplitLines(*h.ReadFile(LogFilePath(p).filename().string()));
-  ASSERT_EQ(log.size(), 1 + 1200 + 2500 + 1u);  // … and the close request's empty line
-  for (int i = 1; i < 1200; ++i) ASSERT_EQ(log[i], "print " + std::to_string(i));
-  EXPECT_EQ(log[1200], "added");
-  for (int i = 1; i <= 2500; ++i) ASSERT_EQ(log[1200 + i], std::to_string(i));
-  EXPECT_EQ(log.back(), "");
+  lines = LogLines(h, log);
+  ASSERT_EQ(lines.size(), 1201 + 2500 + 1u);  // … and the close request's empty line
+  for (int i = 1; i <= 2500; ++i) ASSERT_EQ(lines[1200 + i], std::to_string(i));
+  EXPECT_EQ(lines.back(), "");
+  h.Advance(5000);
+  EXPECT_EQ(LogLines(h, log).size(), lines.size());  // nothing twice
+  // The log holds her conversation: only the user may read it.
+  EXPECT_EQ(std::filesystem::status(h.FolderPath(log)).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(DayLog, ALineBelongsToTheLogOfTheDayItWasSaidAlsoWhenWrittenAfterMidnight) {
+  Harness h("2026-12-31 23:59:59");
+  Program& p = h.program();
+  p.tocotte.UserName = Value("たろう");
+  h.Advance(500);
+  AddMonitorLine(p, "23:59:59  ＜ぺみる＞よいお年を");
+  h.Advance(400);
+  AddMonitorLine(p, "23:59:59  ＜たろう＞またね");
+  h.Advance(300);  // past midnight, before the line's second is up
+  AddMonitorLine(p, "0:00:00  ＜ぺみる＞あけましておめでとう");
+  h.Advance(2000);
+  EXPECT_EQ(LogLines(h, "たろう1231.txt"),
+            (std::vector<std::string>{"23:59:59  ＜ぺみる＞よいお年を", "23:59:59  ＜たろう＞またね"}));
+  EXPECT_EQ(LogLines(h, "たろう0101.txt"),
+            std::vector<std::string>{"0:00:00  ＜ぺみる＞あけましておめでとう"});
+
+  // Lines of both days still waiting when the window closes go to their own days.
+  Harness late("2026-12-31 23:59:59");
+  late.program().tocotte.UserName = Value("たろう");
+  late.ui.SetWindowVisible(kChatWindow, true);
+  AddMonitorLine(late.program(), "old year");
+  late.clock.Advance(1500);
+  AddMonitorLine(late.program(), "new year");
+  late.CloseForm(kChatWindow);
+  EXPECT_EQ(LogLines(late, "たろう1231.txt"), std::vector<std::string>{"old year"});
+  EXPECT_EQ(LogLines(late, "たろう0101.txt"), (std::vector<std::string>{"new year", ""}));
 }
 
 TEST(ChatWindow, EnterHandsTheLineToTheResponderAfterADelay) {
@@ -153,7 +197,7 @@ TEST(ChatWindow, EnterWhileSheReadsInterruptsHerOnce) {
   EXPECT_EQ(h.Message(), "あ　すいません　おまたせしましたっ！");
 }
 
-TEST(ChatWindow, EachClosingAppendsTheListToTheLogOfThatDay) {
+TEST(ChatWindow, EachClosingWritesTheListToTheLogsOfTheDaysItWasSaid) {
   Harness h("2026-12-12 23:59:00");
   h.Start();
   h.Settle();
@@ -167,17 +211,23 @@ TEST(ChatWindow, EachClosingAppendsTheListToTheLogOfThatDay) {
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->ends_with("\r\n\r\n"));  // the close request's empty line
 
-  // Opened again from the menu, closed after midnight: a new day, a new file.
+  // Opened again from the menu before midnight, closed after it: what was said before
+  // midnight stays with its day, what was said after it starts the new day's file.
   h.Click(MouseButton::kRight);
   h.ChooseMenuItem("mZinkouMunou");
   EXPECT_TRUE(h.ui.IsWindowVisible("ChatMonitor"));
   EXPECT_EQ(p.main.ChatMonitorOffFrag, 0);
   h.Advance(120000);
+  AddMonitorLine(p, "0:01:01  ＜ぺみる＞もう明日ですね");
   UnloadChatWindow(p);
-  EXPECT_EQ(h.ReadFile("あなた1212.txt"), first);
-  const auto second = h.ReadFile("あなた1213.txt");
-  ASSERT_TRUE(second);
-  EXPECT_NE(second->find("＜あなた＞人工無能＜Ｚｕｎｂｅｒａ00＞を起動する"), std::string::npos);
+  const auto old_day = h.ReadFile("あなた1212.txt");
+  ASSERT_TRUE(old_day);
+  EXPECT_TRUE(old_day->starts_with(*first));
+  EXPECT_NE(old_day->find("＜あなた＞人工無能＜Ｚｕｎｂｅｒａ00＞を起動する"), std::string::npos);
+  const auto new_day = h.ReadFile("あなた1213.txt");
+  ASSERT_TRUE(new_day);
+  EXPECT_TRUE(new_day->ends_with("0:01:01  ＜ぺみる＞もう明日ですね\r\n"));
+  EXPECT_EQ(new_day->find("23:59"), std::string::npos);
 }
 
 TEST(ChatWindow, TheLogIsNamedFromAFileNameSafeCopyOfTheName) {

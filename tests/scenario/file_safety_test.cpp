@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
+#include "chat/chatbot.h"
 #include "core/file_io.h"
 #include "core/user_settings.h"
 #include "program/life_cycle.h"
@@ -77,6 +80,84 @@ TEST(FileSafety, OtherDataFilesThatAreNotFilesAreReportedOnceAndSheStarts) {
                             [&](const std::string& line) { return line.starts_with(told); }),
               1);
     EXPECT_FALSE(h.Message().empty());
+  }
+}
+
+TEST(FileSafety, APreparationListThatIsNoFileIsSaidForWhatItIsAndLeftAlone) {
+  const std::string loaded =
+      "■information:インターネットから自動収集した予習用会話データを正常にロードしました・・・";
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path&);
+    std::string told;
+  };
+  std::vector<Case> cases = {
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, "はファイルではありません"},
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "はファイルではありません"},
+  };
+  if (::geteuid() != 0) {
+    cases.push_back({"unreadable",
+                     [](const fs::path& p) {
+                       ASSERT_TRUE(WriteFileAtomic(p, "語\r\n"));
+                       fs::permissions(p, fs::perms::none);
+                     },
+                     "を読むことができません（アクセス権がありません）"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    fs::remove(h.FolderPath("DicTemp.tcx"));
+    c.make(h.FolderPath("DicTemp.tcx"));
+    const auto kind = fs::symlink_status(h.FolderPath("DicTemp.tcx")).type();
+    h.Start();
+    EXPECT_TRUE(Shows(h, "■information:予習用会話データ（DicTemp.tcx）" + c.told +
+                             "。予習用会話データなしで起動します・・・"));
+    EXPECT_FALSE(Shows(h, loaded));
+    UpdatePrepList(h.program(), {"新語"});
+    UnloadMainWindow(h.program());
+    EXPECT_EQ(fs::symlink_status(h.FolderPath("DicTemp.tcx")).type(), kind);
+  }
+  Harness h;  // an ordinary list is loaded as before
+  h.Start();
+  EXPECT_TRUE(Shows(h, loaded));
+}
+
+TEST(FileSafety, AChatFileThatCouldNotBeReadIsNeverReplacedAtTheEnd) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path&);
+    bool (*still)(const fs::path&);
+  };
+  std::vector<Case> cases = {
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }},
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       [](const fs::path& p) { return fs::is_symlink(p) && fs::is_character_file("/dev/zero"); }},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); },
+       [](const fs::path& p) { return fs::is_directory(fs::symlink_status(p)); }},
+  };
+  // Whoever may read every file cannot make one unreadable.
+  if (::geteuid() != 0) {
+    cases.push_back({"unreadable",
+                     [](const fs::path& p) {
+                       ASSERT_TRUE(WriteFileAtomic(p, "0\r\n"));
+                       fs::permissions(p, fs::perms::none);
+                     },
+                     [](const fs::path& p) {
+                       return fs::status(p).permissions() == fs::perms::none;
+                     }});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    fs::remove(h.FolderPath("chat.tcx"));
+    c.make(h.FolderPath("chat.tcx"));
+    h.Start();
+    UnloadMainWindow(h.program());
+    EXPECT_TRUE(c.still(h.FolderPath("chat.tcx")));
+    EXPECT_TRUE(h.program().file_problems_told.count("read chat.tcx"));  // said at start
+    EXPECT_FALSE(h.program().file_problems_told.count("save chat.tcx"));  // not tried
   }
 }
 

@@ -62,7 +62,9 @@ TEST(LogWindow, OpensFromTheListMenuAndLoadsTheChosenLogOnlyOnceAFileIsChosen) {
 
   const fs::path folder = fs::canonical(h.FolderPath(""));
   EXPECT_EQ(h.Control(kLogWindow, "Label2").text, folder.string());
-  EXPECT_EQ(h.Control(kLogWindow, "File1").rows(), std::vector<std::string>{"たろう1211.txt"});
+  // Today's log is there already: she writes it as she speaks.
+  EXPECT_EQ(h.Control(kLogWindow, "File1").rows(),
+            (std::vector<std::string>{"あなた1212.txt", "たろう1211.txt"}));
 
   // Without a chosen file she asks for one and the window stays open.
   const std::size_t before = h.MonitorLines().size();
@@ -72,7 +74,7 @@ TEST(LogWindow, OpensFromTheListMenuAndLoadsTheChosenLogOnlyOnceAFileIsChosen) {
   EXPECT_FALSE(Contains(h.MonitorLines(), "おはよう"));
 
   h.Advance(5000);
-  h.SelectRow(kLogWindow, "File1", 0);
+  h.SelectRow(kLogWindow, "File1", 1);
   EXPECT_EQ(h.Control(kLogWindow, "Label2").text, (folder / "たろう1211.txt").string());
   h.ClickControl(kLogWindow, "LaunchOk");
   EXPECT_EQ(h.Message(), "えっと、会話ファイルを読みこみました～・・・");

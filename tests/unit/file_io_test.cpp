@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -153,6 +156,162 @@ TEST(Append, RefusesAFolder) {
   std::string error;
   EXPECT_FALSE(AppendFileBytes(folder.path(), "x", &error));
   EXPECT_FALSE(error.empty());
+}
+
+struct stat StatOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info;
+}
+
+// Sets the process's umask for one test and puts the old one back.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+  ~Umask() { ::umask(saved_); }
+
+ private:
+  mode_t saved_;
+};
+
+TEST(AtomicWrite, TheReplacedFileKeepsItsModeAndOwner) {
+  testing::TempFolder folder;
+  const fs::path file = folder.path() / "User07.tcx";
+  for (const mode_t mode : {0600, 0640, 0604, 0444}) {
+    SCOPED_TRACE(mode);
+    ASSERT_TRUE(WriteFileAtomic(file, "old\r\n"));
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    ASSERT_TRUE(WriteFileAtomic(file, "new\r\n"));
+    EXPECT_EQ(StatOf(file).st_mode & 07777, mode);
+    EXPECT_EQ(ReadFileBytes(file), "new\r\n");
+  }
+  // Another owner can only be kept by whoever may give files away.
+  if (::geteuid() != 0) GTEST_SKIP() << "owner kept only where the test may chown";
+  ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+  ASSERT_TRUE(WriteFileAtomic(file, "newer\r\n"));
+  EXPECT_EQ(StatOf(file).st_uid, 65534u);
+  EXPECT_EQ(StatOf(file).st_gid, 65534u);
+}
+
+TEST(AtomicWrite, ANewFileTakesTheUmaskOrIsPrivate) {
+  struct Case {
+    mode_t umask;
+    NewFileAccess access;
+    mode_t mode;
+  };
+  const Case cases[] = {
+      {022, NewFileAccess::kUsersChoice, 0644},
+      {077, NewFileAccess::kUsersChoice, 0600},
+      {002, NewFileAccess::kUsersChoice, 0664},
+      {022, NewFileAccess::kPrivate, 0600},
+      {002, NewFileAccess::kPrivate, 0600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.umask) + " -> " + std::to_string(c.mode));
+    testing::TempFolder folder;
+    Umask umask(c.umask);
+    ASSERT_TRUE(WriteFileAtomic(folder.path() / "written", "x", nullptr, c.access));
+    ASSERT_TRUE(AppendFileBytes(folder.path() / "appended", "x", nullptr, c.access));
+    EXPECT_EQ(StatOf(folder.path() / "written").st_mode & 07777, c.mode);
+    EXPECT_EQ(StatOf(folder.path() / "appended").st_mode & 07777, c.mode);
+  }
+}
+
+TEST(AtomicWrite, ALinkStaysALinkAndTheFileItNamesGetsTheBytes) {
+  testing::TempFolder folder;
+  const fs::path synced = folder.path() / "synced";
+  const fs::path program = folder.path() / "program";
+  fs::create_directories(synced / "deeper");
+  fs::create_directories(program);
+  struct Case {
+    const char* what;
+    fs::path link_text;  // what the link in the program folder says
+    fs::path target;     // the file that must get the bytes
+    fs::path via;        // a link in between, if any
+  };
+  const Case cases[] = {
+      {"absolute", synced / "User07.tcx", synced / "User07.tcx", {}},
+      {"relative", "../synced/chat.tcx", synced / "chat.tcx", {}},
+      {"a chain", synced / "hop", synced / "deeper" / "memo.tcx", synced / "hop"},
+      {"dangling", synced / "new.tcx", synced / "new.tcx", {}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path name = program / ("file" + std::to_string(n++));
+    if (!c.via.empty()) fs::create_symlink("deeper/memo.tcx", c.via);
+    if (std::string(c.what) != "dangling") {
+      ASSERT_TRUE(WriteFileAtomic(c.target, "old"));
+      ASSERT_EQ(::chmod(c.target.c_str(), 0600), 0);
+    }
+    fs::create_symlink(c.link_text, name);
+    ASSERT_TRUE(WriteFileAtomic(name, "new bytes"));
+    EXPECT_TRUE(fs::is_symlink(name));
+    EXPECT_EQ(fs::read_symlink(name), c.link_text);
+    EXPECT_EQ(ReadFileBytes(c.target), "new bytes");
+    if (std::string(c.what) != "dangling") EXPECT_EQ(StatOf(c.target).st_mode & 07777, 0600u);
+    if (!c.via.empty()) EXPECT_TRUE(fs::is_symlink(c.via));
+    // The bytes were written beside the target, and nothing is left over there or here.
+    for (const fs::path& where : {program, synced, synced / "deeper"}) {
+      for (const auto& entry : fs::directory_iterator(where)) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+      }
+    }
+  }
+}
+
+TEST(AtomicWrite, NeverReplacesWhatIsNotAFile) {
+  testing::TempFolder folder;
+  const fs::path fifo = folder.path() / "fifo.tcx";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path to_device = folder.path() / "zero.tcx";
+  fs::create_symlink("/dev/null", to_device);
+  const fs::path directory = folder.path() / "folder.tcx";
+  fs::create_directory(directory);
+  for (const fs::path& path : {fifo, to_device, directory}) {
+    SCOPED_TRACE(path.filename().string());
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomic(path, "x", &error));
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_symlink(to_device));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_directory(directory));
+  EXPECT_EQ(EntriesIn(folder.path()), 3);
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(Leftovers, TemporariesOfSavesCutShortAreRemovedAndNothingElse) {
+  testing::TempFolder folder;
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string alive = std::to_string(::getpid());
+  const std::vector<std::string> removed = {"User07.tcx." + dead + "-0.tmp",
+                                            "chat.tcx." + dead + "-12.tmp"};
+  const std::vector<std::string> kept = {
+      "User07.tcx",
+      "User07.tcx." + alive + "-3.tmp",  // a save that is running now
+      "notes.tmp",                       // the user's own
+      "a.b-c.tmp",
+      "x." + dead + "-1.tmp.bak",
+  };
+  for (const auto& name : removed) ASSERT_TRUE(WriteFileAtomic(folder.path() / name, "half"));
+  for (const auto& name : kept) ASSERT_TRUE(WriteFileAtomic(folder.path() / name, "keep"));
+  // A link of that pattern is not the program's temporary; it and its target stay.
+  const fs::path link = folder.path() / ("Dic.tcx." + dead + "-2.tmp");
+  fs::create_symlink("User07.tcx", link);
+
+  EXPECT_EQ(RemoveLeftoverTemporaries(folder.path()), removed.size());
+  for (const auto& name : removed) EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
+  EXPECT_TRUE(fs::is_symlink(link));
 }
 
 }  // namespace
