@@ -14,6 +14,16 @@ namespace tocotte {
 
 namespace {
 
+std::atomic<std::uint64_t> file_writes{0};
+
+// Counted when the write is over, so that whoever sees the new count also sees its bytes.
+struct CountedWrite {
+  CountedWrite() = default;
+  CountedWrite(const CountedWrite&) = delete;
+  CountedWrite& operator=(const CountedWrite&) = delete;
+  ~CountedWrite() { file_writes.fetch_add(1, std::memory_order_release); }
+};
+
 bool Fail(std::string* error, std::string what) {
   if (error) *error = std::move(what);
   return false;
@@ -176,6 +186,7 @@ std::string ReadProblemText(ReadProblem problem) {
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                      std::string* error) {
+  const CountedWrite counted;
   const std::filesystem::path temporary = TemporaryBeside(path);
   // Under this name only a run that was killed mid-write, and had the same process id, can
   // have left something: it is garbage. Removing it first lets O_EXCL refuse whatever else
@@ -206,6 +217,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
 
 bool AppendFileBytes(const std::filesystem::path& path, std::string_view bytes,
                      std::string* error) {
+  const CountedWrite counted;
   // O_NONBLOCK: a FIFO under this name must fail the open, not wait for a reader.
   constexpr int kAppendFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
   int raw = OpenRetrying(path.c_str(), kAppendFlags);
@@ -243,5 +255,7 @@ bool AppendFileBytes(const std::filesystem::path& path, std::string_view bytes,
   }
   return true;
 }
+
+std::uint64_t FileWritesMade() { return file_writes.load(std::memory_order_acquire); }
 
 }  // namespace tocotte

@@ -9,6 +9,7 @@
 // was and the temporary file is removed. An append adds all of its bytes or none.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -51,5 +52,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
 // back to what it held before: never half a line or half a character.
 bool AppendFileBytes(const std::filesystem::path& path, std::string_view bytes,
                      std::string* error = nullptr);
+
+// How many writes and appends the program has made, whatever their outcome: what keeps a copy
+// of a file can tell that the program itself may have changed it without asking the system.
+std::uint64_t FileWritesMade();
 
 }  // namespace tocotte
