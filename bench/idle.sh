@@ -9,6 +9,8 @@
 # with the same gestures (timing still lets them drift apart over a long run).
 # TOCOTTE_IDLE_FILES=folder puts that folder's data files into her program folder before she
 # starts (bench/idle_files/ holds a week's schedule with ten entries a day).
+# TOCOTTE_IDLE_SETTLE=s waits that long before measuring (8 s unless told); comparisons with
+# the yardstick use 60, past her first minute of greetings and gestures.
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-60}
@@ -27,7 +29,7 @@ if [ -n "${TOCOTTE_IDLE_FILES:-}" ]; then
 fi
 DISPLAY=:$d XDG_DATA_HOME=$home TOCOTTE_RANDOM_SEED=${TOCOTTE_RANDOM_SEED:-} "$program" >/dev/null 2>&1 &
 app=$!
-sleep 8  # start-up, greeting and her first gestures
+sleep "${TOCOTTE_IDLE_SETTLE:-8}"  # start-up, greeting and her first gestures
 
 ticks() { awk '{print $14 + $15}' /proc/$app/stat; }
 # The scheduler's own count of time on a CPU, in nanoseconds: the clock ticks above come in
@@ -39,9 +41,11 @@ t0=$(ticks); r0=$(run_ns); s0=$(switches)
 sleep "$seconds"
 t1=$(ticks); r1=$(run_ns); s1=$(switches)
 rss=$(awk '/^VmRSS/ {print $2}' /proc/$app/status)
+# What is hers alone: the rest of the resident memory is shared libraries and fonts.
+anon=$(awk '/^RssAnon/ {print $2}' /proc/$app/status)
 threads=$(ls /proc/$app/task | wc -l)
 
 awk -v t=$((t1 - t0)) -v hz="$hz" -v r=$((r1 - r0)) -v s=$((s1 - s0)) -v sec="$seconds" \
-    -v rss="$rss" -v th="$threads" 'BEGIN {
-  printf "idle %d s: CPU %.3f %% of one core (scheduler: %.3f %%), %.2f wake-ups/s over %d threads, RSS %.1f MB\n",
-         sec, 100 * t / hz / sec, 100 * r / 1e9 / sec, s / sec, th, rss / 1024 }'
+    -v rss="$rss" -v anon="$anon" -v th="$threads" 'BEGIN {
+  printf "idle %d s: CPU %.3f %% of one core (scheduler: %.3f %%), %.2f wake-ups/s over %d threads, RSS %.1f MB (private %.1f MB)\n",
+         sec, 100 * t / hz / sec, 100 * r / 1e9 / sec, s / sec, th, rss / 1024, anon / 1024 }'

@@ -3,6 +3,7 @@
 #include "speech/gates.h"
 #include "core/chat_log.h"
 #include "core/program.h"
+#include "core/chat_monitor.h"
 #include "speech/speech.h"
 
 namespace tocotte {
@@ -171,6 +172,59 @@ void OnTimerOff(Program& program) {
   program.SetTimerEnabled("TimerOff", false);
 }
 
+// Her tray icon's menu: what a click on her toolbar would do, reached without her window.
+struct TrayItem {
+  const char* name;
+  const char* caption;
+  std::optional<ToolbarButton> button;  // the toolbar button it stands for
+};
+constexpr char kTrayShowItem[] = "mTrayHyouzi";
+constexpr char kTrayExitItem[] = "mTraySyuuryou";
+const TrayItem kTrayItems[] = {
+    {"mTrayOsyaberi", "おしゃべり（チャット画面）", std::nullopt},
+    {"mTraySkdl", "スケジュール帳", ToolbarButton::kBar2},
+    {"mTrayMemo", "メモ帳", ToolbarButton::kBar},
+    {"mTrayLauncher", "ランチャー", ToolbarButton::kBar5},
+};
+
+void ClickToolbarButton(Program& program, ToolbarButton button) {
+  OnToolbarPress(program, button, MouseButton::kLeft);
+  OnToolbarRelease(program, button, MouseButton::kLeft);
+}
+
+void ShowTrayMenu(Program& program) {
+  const bool in_tray = program.main.TaskTrayFrag == 1;
+  std::vector<MenuEntry> entries;
+  entries.push_back({kTrayShowItem, in_tray ? "ぺみるちゃんを表示する" : "タスクトレイにしまう"});
+  entries.push_back({"-", "-"});
+  for (const TrayItem& item : kTrayItems) entries.push_back({item.name, item.caption});
+  entries.push_back({"-", "-"});
+  entries.push_back({kTrayExitItem, "終了する"});
+  program.ports.ui.PopupMenu(kTrayIcon, entries, 0, 0, MenuAlign::kLeft);
+}
+
+void InstallTrayMenu(Program& program) {
+  program.AddMenuHandler(kTrayShowItem, [&program] {
+    if (program.main.TaskTrayFrag == 1) {
+      TrayModeLeave(program);
+    } else {
+      GoToTray(program);
+    }
+  });
+  for (const TrayItem& item : kTrayItems) {
+    program.AddMenuHandler(item.name, [&program, &item] {
+      if (item.button) {
+        ClickToolbarButton(program, *item.button);
+      } else {
+        if (program.main.TaskTrayFrag == 1) TrayModeLeave(program);
+        ShowChatWindow(program);
+        program.ports.ui.BringToFront(kChatWindow);
+      }
+    });
+  }
+  program.AddMenuHandler(kTrayExitItem, [&program] { program.OnMenuItemChosen("mSyuuryousuru"); });
+}
+
 }  // namespace
 
 void InstallToolbar(Program& program) {
@@ -185,6 +239,7 @@ void InstallToolbar(Program& program) {
   });
   program.menus.AddItem("mTaskTray", "■■■タスクトレイ化する■■■");
   program.AddMenuHandler("mTaskTray", [&program] { GoToTray(program); });
+  InstallTrayMenu(program);
 }
 
 void OnToolbarPress(Program& program, ToolbarButton button, MouseButton mouse) {
@@ -311,6 +366,7 @@ void TrayModeEnter(Program& program) {
 
 void OnTrayIconClicked(Program& program, TrayClick click) {
   if (click == TrayClick::kLeft) TrayModeLeave(program);
+  if (click == TrayClick::kRight) ShowTrayMenu(program);
 }
 
 void OnStartedAgain(Program& program) {

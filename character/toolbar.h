@@ -26,7 +26,11 @@ void OnMainWindowExposed(Program& program);
 void GoToTray(Program& program);
 void TrayModeEnter(Program& program);
 void TrayModeLeave(Program& program);
-// A click on the tray icon: the left button brings her back.
+// Her tray icon, as the window a menu pops up from: the menu comes where the pointer is.
+inline constexpr char kTrayIcon[] = "TrayIcon";
+
+// A click on the tray icon: the left button brings her back, the right one opens its menu
+// (show or hide her, the chat window, the schedule book, the memo, the launcher, exit).
 void OnTrayIconClicked(Program& program, TrayClick click);
 // The user started her again while she runs: her windows come back as a left click on the
 // tray icon brings them, and come to the front.

@@ -120,6 +120,24 @@ bool DictionaryText::EndsMidLine() const {
   return !bytes_.empty() && bytes_.back() != '\n' && bytes_.back() != '\r';
 }
 
+namespace {
+
+// An input's first bytes as one number, the count of bytes kept apart: a whole input of one or
+// two bytes, or the first three of a longer one. Never 0.
+std::uint32_t HeadCode(std::string_view bytes, std::size_t count) {
+  std::uint32_t code = static_cast<std::uint32_t>(count) << 24;
+  for (std::size_t i = 0; i < count; ++i) {
+    code |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (16 - 8 * i);
+  }
+  return code;
+}
+
+std::size_t HeadSlot(std::uint32_t code, std::size_t mask) {
+  return static_cast<std::size_t>((code * 0x9E3779B1u) >> 7) & mask;
+}
+
+}  // namespace
+
 void InputIndex::Add(std::string_view input, int j) {
   if (input.empty()) {
     empty_best_ = j;
@@ -137,6 +155,7 @@ void InputIndex::Add(std::string_view input, int j) {
   const Key key{static_cast<std::uint32_t>(inputs_.size()), static_cast<std::uint32_t>(input.size()), j};
   keys_.insert(at, key);
   inputs_ += input;
+  BuildHeads();  // the keys after the new one moved
 }
 
 void InputIndex::Build(const DictionaryText& text) {
@@ -169,26 +188,84 @@ void InputIndex::Build(const DictionaryText& text) {
   }
   inputs_.shrink_to_fit();
   keys_.shrink_to_fit();
+  BuildHeads();
+}
+
+void InputIndex::BuildHeads() {
+  // Sorted keys: those with the same first three bytes form one run.
+  std::vector<Head> found;
+  first_bytes_ = {};
+  short_first_bytes_ = {};
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    const std::string_view input = std::string_view(inputs_).substr(keys_[i].offset, keys_[i].length);
+    const auto first = static_cast<unsigned char>(input[0]);
+    first_bytes_[first >> 6] |= std::uint64_t{1} << (first & 63);
+    if (input.size() < 3) short_first_bytes_[first >> 6] |= std::uint64_t{1} << (first & 63);
+    const std::uint32_t code = HeadCode(input, std::min<std::size_t>(input.size(), 3));
+    const auto index = static_cast<std::uint32_t>(i);
+    if (!found.empty() && found.back().code == code) {
+      found.back().hi = index + 1;
+    } else {
+      found.push_back({code, index, index + 1});
+    }
+  }
+  std::size_t size = 16;
+  while (size < found.size() * 2) size *= 2;  // at most half full: probes stay short
+  heads_.assign(size, Head{});
+  heads_.shrink_to_fit();
+  const std::size_t mask = size - 1;
+  for (const Head& head : found) {
+    std::size_t slot = HeadSlot(head.code, mask);
+    while (heads_[slot].code != 0) slot = (slot + 1) & mask;
+    heads_[slot] = head;
+  }
+}
+
+const InputIndex::Head* InputIndex::FindHead(std::uint32_t code) const {
+  const std::size_t mask = heads_.size() - 1;
+  for (std::size_t slot = HeadSlot(code, mask);; slot = (slot + 1) & mask) {
+    const Head& head = heads_[slot];
+    if (head.code == code) return &head;
+    if (head.code == 0) return nullptr;
+  }
 }
 
 int InputIndex::LastMatch(std::string_view text) const {
   int best = empty_best_;
+  if (keys_.empty()) return best;
   const std::size_t n = text.size();
   for (std::size_t p = 0; p < n; ++p) {
-    // [lo, hi): the inputs that begin with text[p, p + k). Sorted, so the one that is exactly
+    const auto first = static_cast<unsigned char>(text[p]);
+    if ((first_bytes_[first >> 6] >> (first & 63) & 1) == 0) continue;
+    const std::string_view rest = text.substr(p);
+    if (short_first_bytes_[first >> 6] >> (first & 63) & 1) {
+      for (std::size_t length = 1; length <= 2 && length <= rest.size(); ++length) {
+        if (const Head* head = FindHead(HeadCode(rest, length))) {
+          best = std::max(best, keys_[head->lo].best);
+        }
+      }
+    }
+    if (rest.size() < 3) continue;
+    const Head* head = FindHead(HeadCode(rest, 3));
+    if (head == nullptr) continue;
+    // [lo, hi): the inputs that begin with rest[0, k). Sorted, so the one that is exactly
     // that long, if any, comes first.
-    auto lo = keys_.begin();
-    auto hi = keys_.end();
-    for (std::size_t k = 0; lo != hi; ++k) {
+    auto lo = keys_.begin() + head->lo;
+    auto hi = keys_.begin() + head->hi;
+    for (std::size_t k = 3; lo != hi; ++k) {
       if (lo->length == k) {
         best = std::max(best, lo->best);
         if (++lo == hi) break;
       }
-      if (p + k == n) break;
-      const auto c = static_cast<unsigned char>(text[p + k]);
+      if (k == rest.size()) break;
+      const auto c = static_cast<unsigned char>(rest[k]);
       const auto byte = [this, k](const Key& key) {
         return static_cast<unsigned char>(inputs_[key.offset + k]);
       };
+      // Often every input left has the same byte here (the lead bytes of one script's
+      // characters): the ends of the stretch tell without a search.
+      if (byte(*lo) == c && byte(*(hi - 1)) == c) continue;
+      if (byte(*lo) > c || byte(*(hi - 1)) < c) break;
       lo = std::partition_point(lo, hi, [&](const Key& key) { return byte(key) < c; });
       hi = std::partition_point(lo, hi, [&](const Key& key) { return byte(key) == c; });
     }
@@ -243,9 +320,19 @@ void Dictionary::Ready() {
   }
 }
 
+bool Dictionary::MayHaveChanged() {
+  const auto now = std::chrono::steady_clock::now();
+  // Read before the system is asked: a write that ends after this shows as a new count.
+  const std::uint64_t writes = FileWritesMade();
+  if (writes == writes_seen_ && now - checked_at_ < outside_edit_delay_) return false;
+  writes_seen_ = writes;
+  checked_at_ = now;
+  return true;
+}
+
 int Dictionary::Lookup(std::string_view text) {
   Ready();
-  if (StampOf(path_) != current_.stamp) {
+  if (MayHaveChanged() && StampOf(path_) != current_.stamp) {
     current_ = Loaded{};  // the old copy goes before the new one is read
     current_ = Load(path_);
   }

@@ -14,15 +14,18 @@
 // when it is asked for. Only the inputs are decoded up front, into the index. So a large
 // dictionary costs about its file size, not many small strings per entry.
 //
-// Every lookup first checks whether the file changed (size, modification time, identity) and
-// reads it again only then, so an edit by another program or an entry appended by teaching is
-// seen by the very next lookup.
+// A lookup first checks whether the file changed (size, modification time, identity) and reads
+// it again only then. Asking the system costs more than the lookup itself, so it is asked only
+// when the program has written a file since it last asked (an entry appended by teaching, a
+// library import: seen by the very next lookup) or when a moment has passed since (an edit by
+// another program: seen by the first lookup after that moment).
 //
 // The first read may run on a thread of its own (StartLoad), so that a large file does not
 // hold up the start. Nothing of it is shared while it runs: whatever asks for the entries
 // waits for the read to end and takes its result over on its own thread.
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -83,9 +86,11 @@ class DictionaryText {
 };
 
 // Finds the largest entry number whose input occurs in a text. The distinct inputs are kept
-// sorted: from each position of the text, the inputs that begin there are narrowed byte by
-// byte, so a lookup costs the sentence's length times a few binary searches, however many
-// entries there are.
+// sorted, so the inputs that begin with the same bytes lie side by side. A small table finds,
+// by a text position's first three bytes, where the inputs that begin with them lie (and the
+// input of one or two bytes that equals them): a position no input can begin at costs a probe
+// or two, and the rest are narrowed byte by byte within that short stretch. So a lookup costs
+// the sentence's length times a few probes, however many entries there are.
 class InputIndex {
  public:
   void Build(const DictionaryText& text);
@@ -98,8 +103,19 @@ class InputIndex {
     std::uint32_t offset = 0, length = 0;  // in inputs_
     int best = 0;                          // the last entry with this input
   };
+  // The keys [lo, hi) whose inputs begin with the bytes of `code` (see HeadCode); code 0 is
+  // an empty slot.
+  struct Head {
+    std::uint32_t code = 0, lo = 0, hi = 0;
+  };
+  void BuildHeads();
+  const Head* FindHead(std::uint32_t code) const;
+
   std::string inputs_;
   std::vector<Key> keys_;
+  std::vector<Head> heads_;  // open addressing, a power of two long
+  // The bytes some input begins with, and those some input of one or two bytes begins with.
+  std::array<std::uint64_t, 4> first_bytes_{}, short_first_bytes_{};
   int empty_best_ = 0;  // entries whose input is empty occur everywhere
 };
 
@@ -113,7 +129,12 @@ struct DictionaryRead {
 
 class Dictionary {
  public:
-  explicit Dictionary(std::filesystem::path path) : path_(std::move(path)) {}
+  // How long an edit by another program may go unseen.
+  static constexpr std::chrono::milliseconds kOutsideEditDelay{500};
+
+  explicit Dictionary(std::filesystem::path path,
+                      std::chrono::milliseconds outside_edit_delay = kOutsideEditDelay)
+      : path_(std::move(path)), outside_edit_delay_(outside_edit_delay) {}
   ~Dictionary();  // waits for a read still running
   Dictionary(const Dictionary&) = delete;
   Dictionary& operator=(const Dictionary&) = delete;
@@ -150,8 +171,13 @@ class Dictionary {
   static Loaded Load(const std::filesystem::path& path);
   // Takes over a read started by StartLoad, or reads now when nothing was read yet.
   void Ready();
+  // Whether the file may have changed since the kept copy was checked against it.
+  bool MayHaveChanged();
 
   std::filesystem::path path_;
+  std::chrono::milliseconds outside_edit_delay_;
+  std::uint64_t writes_seen_ = 0;  // FileWritesMade() when the stamp was last compared
+  std::chrono::steady_clock::time_point checked_at_;
   std::future<Loaded> pending_;
   bool loaded_ = false;
   Loaded current_;

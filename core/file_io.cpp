@@ -17,6 +17,16 @@ namespace tocotte {
 
 namespace {
 
+std::atomic<std::uint64_t> file_writes{0};
+
+// Counted when the write is over, so that whoever sees the new count also sees its bytes.
+struct CountedWrite {
+  CountedWrite() = default;
+  CountedWrite(const CountedWrite&) = delete;
+  CountedWrite& operator=(const CountedWrite&) = delete;
+  ~CountedWrite() { file_writes.fetch_add(1, std::memory_order_release); }
+};
+
 bool Fail(std::string* error, std::string what) {
   if (error) *error = std::move(what);
   return false;
@@ -263,6 +273,7 @@ std::string ReadProblemText(ReadProblem problem) {
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                      std::string* error, NewFileAccess access) {
+  const CountedWrite counted;
   const std::optional<std::filesystem::path> target = FollowLinks(path);
   if (!target) return Fail(error, Describe("cannot replace", path, ELOOP));
   struct stat old {};
@@ -303,6 +314,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
 
 bool AppendFileBytes(const std::filesystem::path& path, std::string_view bytes,
                      std::string* error, NewFileAccess access) {
+  const CountedWrite counted;
   // A link to nothing makes the file it names, as a whole-file write does.
   const std::optional<std::filesystem::path> target = FollowLinks(path);
   if (!target) return Fail(error, Describe("cannot open", path, ELOOP));
@@ -344,5 +356,7 @@ bool AppendFileBytes(const std::filesystem::path& path, std::string_view bytes,
   }
   return true;
 }
+
+std::uint64_t FileWritesMade() { return file_writes.load(std::memory_order_acquire); }
 
 }  // namespace tocotte

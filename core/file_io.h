@@ -15,6 +15,7 @@
 // replaced. A new file gets the user's umask, or is private when it holds what the user wrote.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -70,5 +71,9 @@ bool AppendFileBytes(const std::filesystem::path& path, std::string_view bytes,
 // regular files of the writes' own name pattern whose process no longer runs. Returns how
 // many were removed.
 std::size_t RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
+// How many writes and appends the program has made, whatever their outcome: what keeps a copy
+// of a file can tell that the program itself may have changed it without asking the system.
+std::uint64_t FileWritesMade();
 
 }  // namespace tocotte

@@ -1,6 +1,6 @@
 # The Debian package: `cpack -G DEB` in a build folder makes tocotte_<version>_<arch>.deb from
 # what `cmake --install` puts in place, under /usr. Configure that build with
-# -DCMAKE_INSTALL_PREFIX=/usr, so that the sound module goes to the multiarch library folder
+# -DCMAKE_INSTALL_PREFIX=/usr -DTOCOTTE_DPKG_BUILDFLAGS=ON (Debian's hardened build flags), so that the sound module goes to the multiarch library folder
 # (/usr/lib/<triplet>/tocotte) rather than /usr/lib/tocotte, where CPack would add ldconfig
 # calls that a private module does not need.
 
@@ -31,7 +31,9 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tocotte developers <tocotte@tocotte.org>")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# A pastime first: the desktop entry files her under Game;Amusement and her manual page is in
+# section 6, so the package is in games too.
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
@@ -49,16 +51,16 @@ else()
 endif()
 # What no linker sees: libraries opened at first use (the web collection's libcurl in either
 # Debian flavour, the MIDI renderer's libfluidsynth), the General MIDI soundfont it reads
-# from /usr/share/sounds/sf2, the Japanese font of her windows, the GStreamer plugins behind
-# Qt Multimedia, and the programs that open documents and start .desktop entries.
+# from /usr/share/sounds/sf2, the Japanese font of her windows, and the programs that open
+# documents and start .desktop entries. No GStreamer plugins: her voices go through
+# QSoundEffect and her songs through QAudioSink, which play on PulseAudio directly; a run that
+# plays a voice, a song and the chime maps no media back end.
 set(run_time_packages
   ${linked_libraries}
   "libcurl4 | libcurl3-gnutls"
   libfluidsynth3
   "timgm6mb-soundfont | fluid-soundfont-gm"
   "fonts-ipafont-gothic | fonts-noto-cjk"
-  gstreamer1.0-plugins-base
-  gstreamer1.0-plugins-good
   xdg-utils
   libglib2.0-bin)
 list(JOIN run_time_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)

@@ -11,6 +11,7 @@
 
 #include "core/cp932.h"
 #include "core/dictionary.h"
+#include "core/file_io.h"
 #include "core/record_format.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/scratch_folder.h"
@@ -66,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size % 2 == 1) dictionary.StartLoad();
   CheckLookups(dictionary, text, sentences);
 
-  // Teaching appends a block while the dictionary is loaded.
-  fuzz::AppendToFile(path, kAppendedEntry);
+  // Teaching appends a block while the dictionary is loaded, through the program's own append.
+  FUZZ_CHECK(AppendFileBytes(path, kAppendedEntry), "cannot append to an input file");
   std::string grown(bytes);
   grown += kAppendedEntry;
   const std::string grown_text = Cp932ToUtf8(grown);

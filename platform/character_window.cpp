@@ -207,11 +207,41 @@ void CharacterWindow::RenderText() {
   painter.drawText(QRect(QPoint(0, 0), kSpeechArea.size()), flags, lines(t.Messageft));
 }
 
+bool CharacterWindow::Seen() const {
+  const QWindow* window = windowHandle();
+  return !covered_ && window != nullptr && window->isExposed() && !isMinimized();
+}
+
+void CharacterWindow::SetCovered(bool covered) {
+  if (covered == covered_) return;
+  covered_ = covered;
+  if (!covered_ && behind_) Sync();
+}
+
+void CharacterWindow::CatchUp() {
+  behind_ = false;
+  faces_shown_ = program_.toolbar.face;
+  hands_shown_ = Hands();
+  if (TakeTextLook()) RenderText();
+  frame_shown_ = program_.tocotte.AnimeFrame;
+  if (const QImage* frame = images_.Find(frame_shown_, ratio_)) last_frame_ = *frame;
+  Compose(kWindow);
+}
+
 // Only what changed is repainted: most of the time a frame of hers or the second hand.
 void CharacterWindow::Sync() {
   if (caption_shown_ != program_.tocotte.Caption) {
     caption_shown_ = program_.tocotte.Caption;
     setWindowTitle(QString::fromStdString(caption_shown_));
+  }
+  if (!Seen()) {
+    behind_ = true;
+    return;
+  }
+  if (behind_) {
+    CatchUp();
+    PutOnScreen(kWindow);
+    return;
   }
   QRegion dirty;
   if (faces_shown_ != program_.toolbar.face) {
@@ -342,6 +372,11 @@ void CharacterWindow::DrawClock(QPainter& painter) {
 // shows when no event tells of it.
 void CharacterWindow::paintEvent(QPaintEvent* event) {
   AdoptRatio();
+  // Exposed again after a while unseen: the whole window is drawn as she is now.
+  if (behind_) {
+    CatchUp();
+    update();
+  }
   QPainter painter(this);
   if (ratio_ == 1) {
     for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), canvas_, part);

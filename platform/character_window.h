@@ -25,6 +25,10 @@ class CharacterWindow : public QWidget {
   // after_event runs after every event forwarded to the program, to redraw the windows.
   CharacterWindow(Program& program, const QtImages& images, std::function<void()> after_event);
   void Sync();
+  // While nothing of her can be seen (hidden, minimised, on another desktop, or under a
+  // program that fills the screen) nothing is drawn and no frame is read: Sync only notes that
+  // the window is behind, and it catches up at once when it can be seen again.
+  void SetCovered(bool covered);
 
  protected:
   bool event(QEvent* event) override;
@@ -46,6 +50,9 @@ class CharacterWindow : public QWidget {
   using ToolbarFaces = std::array<int, 6>;
   using ClockHands = std::array<std::int16_t, 6>;
 
+  bool Seen() const;
+  // Takes over everything the program shows now and draws it whole.
+  void CatchUp();
   // Draws the parts within dirty onto the canvas, then puts them on the screen.
   void Compose(const QRegion& dirty);
   void PutOnScreen(const QRegion& dirty);
@@ -77,6 +84,8 @@ class CharacterWindow : public QWidget {
   ClockHands layer_hands_{};
   std::map<std::string, QPixmap> assets_;
   QImage last_frame_;  // kept when its set is released: the picture stays
+  bool covered_ = false;
+  bool behind_ = false;  // the program changed what she shows while she could not be seen
   std::optional<ToolbarButton> pressed_;
   // Where the pointer took hold of her border, from the window's corner, while she is moved
   // by hand (the window system did not take the move over).

@@ -6,14 +6,54 @@
 #include <QIcon>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
+#include "platform/frame_memory.h"
 #include "platform/read_image.h"
 
 namespace tocotte {
+namespace {
+
+// About four of her frames at the usual density.
+constexpr std::size_t kReleasedBytes = 448 << 10;
+
+std::size_t BytesOf(const QImage& image) { return static_cast<std::size_t>(image.sizeInBytes()); }
+
+}  // namespace
 
 void QtImages::Load(const std::string& path) { images_.try_emplace(path); }
 
-void QtImages::Release(const std::string& path) { images_.erase(path); }
+void QtImages::Release(const std::string& path) {
+  const auto it = images_.find(path);
+  if (it == images_.end()) return;
+  Wanted& wanted = it->second;
+  const std::size_t bytes = BytesOf(wanted.image);
+  if (wanted.read && !wanted.image.isNull() && bytes <= kReleasedBytes) {
+    const FileStamp stamp = StampOf(path);
+    if (stamp.size >= 0) {
+      released_.push_back({path, std::move(wanted.image), wanted.ratio, stamp.modified_ns, stamp.size});
+      released_bytes_ += bytes;
+      while (released_bytes_ > kReleasedBytes) {
+        released_bytes_ -= BytesOf(released_.front().image);
+        released_.pop_front();
+      }
+    }
+  }
+  images_.erase(it);
+}
+
+bool QtImages::TakeReleased(const std::string& path, Wanted& wanted) const {
+  const auto it = std::find_if(released_.begin(), released_.end(), [&](const Released& r) {
+    return r.path == path && r.ratio == wanted.ratio;
+  });
+  if (it == released_.end()) return false;
+  const FileStamp stamp = StampOf(path);
+  const bool unchanged = stamp.modified_ns == it->modified_ns && stamp.size == it->size;
+  released_bytes_ -= BytesOf(it->image);
+  if (unchanged) wanted.image = std::move(it->image);
+  released_.erase(it);
+  return unchanged;
+}
 
 bool QtImages::IsLoaded(const std::string& path) const { return images_.contains(path); }
 
@@ -33,6 +73,7 @@ const QImage* QtImages::Find(const std::string& path, qreal device_pixel_ratio) 
     wanted.read = true;
     wanted.ratio = device_pixel_ratio;
     wanted.image = QImage();  // the other density's memory goes back first
+    if (TakeReleased(path, wanted)) return &wanted.image;  // already in the screen's format
     const QString file = QString::fromStdString(path);
     const QImage image =
         device_pixel_ratio > 1 ? ReadImageForRatio(file, device_pixel_ratio) : ReadImage(file);

@@ -3,6 +3,8 @@
 // its file when it is first drawn or measured.
 
 #include <QImage>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -33,6 +35,20 @@ class QtImages : public Images {
   };
   // Reading on first use changes no picture the port shows, so Find stays a look-up.
   mutable std::unordered_map<std::string, Wanted> images_;
+
+  // The pictures released last, as they were drawn. Her idle gestures load and release the
+  // same few frames every few seconds: taken from here they are neither read nor unpacked
+  // again. Kept while their file is unchanged, and only a few hundred kilobytes of them.
+  struct Released {
+    std::string path;
+    QImage image;
+    qreal ratio = 1;
+    std::int64_t modified_ns = 0, size = -1;
+  };
+  mutable std::deque<Released> released_;
+  mutable std::size_t released_bytes_ = 0;
+  // Moves the picture released last under that path into wanted, when its file is unchanged.
+  bool TakeReleased(const std::string& path, Wanted& wanted) const;
 };
 
 }  // namespace tocotte

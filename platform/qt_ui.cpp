@@ -3,15 +3,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QFontDialog>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+
+#include "character/toolbar.h"
 
 namespace tocotte {
 namespace {
@@ -23,10 +25,6 @@ bool HasDecorations(const QWidget* widget) {
   const QSize added = widget->frameGeometry().size() - widget->size();
   return added.width() > 0 || added.height() > 0;
 }
-
-// How often she looks for a tray that was not there: a panel usually starts within seconds
-// of the session, and a wake a minute costs nothing worth measuring.
-constexpr int kTrayRecheckMs = 60 * 1000;
 
 // The installed theme icon where there is one (a tray drawn by the panel asks for it by
 // name), the program's own picture otherwise. The tray needs some picture even when the
@@ -140,8 +138,9 @@ void QtUi::AddEntries(QMenu* menu, const std::vector<MenuEntry>& items) {
 
 void QtUi::PopupMenu(const std::string& window, const std::vector<MenuEntry>& items, int x_px,
                      int y_px, MenuAlign align) {
-  QWidget* widget = Find(window);
-  if (!widget) return;
+  const bool from_tray = window == kTrayIcon;
+  QWidget* widget = from_tray ? nullptr : Find(window);
+  if (!widget && !from_tray) return;
   // The previous menu may be the one whose item is being reported right now (the program
   // often answers a choice with another menu), so it is retired, not deleted on the spot.
   if (menu_) {
@@ -157,7 +156,7 @@ void QtUi::PopupMenu(const std::string& window, const std::vector<MenuEntry>& it
     });
   });
   AddEntries(menu_, items);
-  QPoint at = widget->mapToGlobal(QPoint(x_px, y_px));
+  QPoint at = from_tray ? QCursor::pos() : widget->mapToGlobal(QPoint(x_px, y_px));
   if (align == MenuAlign::kRight) at -= QPoint(menu_->sizeHint().width(), 0);
   menu_->popup(at);
 }
@@ -278,26 +277,13 @@ void QtUi::ShowTrayIcon(const std::string& tip) {
                      });
   }
   tray_->setToolTip(QString::fromStdString(tip));
-  if (QSystemTrayIcon::isSystemTrayAvailable()) {
-    tray_watch_.reset();
-    tray_->show();
-    return;
-  }
-  if (tray_watch_) return;
-  tray_watch_ = std::make_unique<QTimer>();
-  tray_watch_->setTimerType(Qt::VeryCoarseTimer);
-  tray_watch_->setInterval(kTrayRecheckMs);
-  QObject::connect(tray_watch_.get(), &QTimer::timeout, tray_.get(), [this] {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-    tray_->show();
-    tray_watch_.release()->deleteLater();  // this is the timer's own report
-  });
-  tray_watch_->start();
+  // Shown even while no tray is there: on X11 Qt then watches for a tray to announce itself
+  // and docks the icon the moment one does, so a panel that starts after her gets it at once.
+  tray_->show();
 }
 
 // Hidden rather than destroyed: this is often called from the icon's own click report.
 void QtUi::RemoveTrayIcon() {
-  if (tray_watch_) tray_watch_.release()->deleteLater();
   if (tray_) tray_->hide();
 }
 

@@ -16,7 +16,6 @@
 
 class QMenu;
 class QSystemTrayIcon;
-class QTimer;
 
 namespace tocotte {
 
@@ -73,9 +72,6 @@ class QtUi : public Ui {
   std::map<std::string, std::function<QWidget*()>> makers_;
   QPointer<QMenu> menu_;
   std::unique_ptr<QSystemTrayIcon> tray_;
-  // While the icon is wanted but no tray exists (a panel that starts after her), a slow
-  // timer looks for one again; it stops as soon as the icon is shown.
-  std::unique_ptr<QTimer> tray_watch_;
 };
 
 }  // namespace tocotte

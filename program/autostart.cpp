@@ -135,6 +135,25 @@ std::string ExecArgument(std::string_view argument) {
   return written;
 }
 
+namespace {
+
+// A path as a plain string value: only the value's own escapes.
+std::string StringValue(std::string_view text) {
+  std::string value;
+  for (char c : text) {
+    switch (c) {
+      case '\\': value += "\\\\"; break;
+      case '\n': value += "\\n"; break;
+      case '\t': value += "\\t"; break;
+      case '\r': value += "\\r"; break;
+      default: value += c;
+    }
+  }
+  return value;
+}
+
+}  // namespace
+
 std::optional<std::string> AutostartEntryText(const FolderLayout& folders) {
   const std::string executable = folders.executable.string();
   const std::string program_folder = folders.program_folder.string();
@@ -150,6 +169,9 @@ std::optional<std::string> AutostartEntryText(const FolderLayout& folders) {
          "Comment=Pemiru sits beside a clock, talks with you and works as your secretary\n"
          "Comment[ja]=時計のそばでおしゃべりしながら、秘書としてお手伝いします\n"
          "Icon=tocotte\n"
+         // Once the program is gone (the package removed) the session skips the entry
+         // instead of failing to start it at every login.
+         "TryExec=" + StringValue(executable) + "\n"
          "Exec=" + exec + "\n"
          "Terminal=false\n"
          "X-GNOME-Autostart-enabled=true\n"

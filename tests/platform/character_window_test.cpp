@@ -126,6 +126,49 @@ TEST_F(CharacterWindowTest, AWindowShownAgainShowsWhatChangedWhileItWasHidden) {
   EXPECT_TRUE(SecondHandIn(kUpperClock));
 }
 
+// Unseen, she draws nothing and reads no frame: a frame she was given while hidden, or
+// covered by a program that fills the screen, is read only once she can be seen again (here
+// its file is changed in between, and what she shows is the file as it is then).
+TEST_F(CharacterWindowTest, WhileNobodyCanSeeHerNoFrameIsReadAndNothingIsPainted) {
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } count;
+  window_.installEventFilter(&count);
+  for (const bool hidden : {true, false}) {
+    SCOPED_TRACE(hidden ? "hidden" : "covered");
+    ShowFrame(QColor(10, 150, 90));
+    if (hidden) {
+      window_.hide();
+    } else {
+      window_.SetCovered(true);
+    }
+    QCoreApplication::processEvents();
+    count.paints = 0;
+    const QColor given(1, 2, 3), later(hidden ? 200 : 100, 20, 30);
+    ShowFrame(given);
+    PointSecondHand(0, 15);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints, 0);
+    QImage changed(151, 171, QImage::Format_RGB32);
+    changed.fill(later);
+    ASSERT_TRUE(changed.save(QString::fromStdString(program_.tocotte.AnimeFrame)));
+
+    if (hidden) {
+      ShowAndWait();
+    } else {
+      window_.SetCovered(false);
+    }
+    EXPECT_EQ(OnScreen(kInPicture), later) << "the frame was read while she was unseen";
+    EXPECT_TRUE(SecondHandIn(kUpperClock));
+    PointSecondHand(0, -15);
+    images_.Release(program_.tocotte.AnimeFrame);
+  }
+}
+
 // Her border frame moves the window by hand where the window system does not take the move
 // over; a drag that starts on her picture is hers, and moves nothing.
 TEST_F(CharacterWindowTest, DraggingHerBorderMovesTheWindow) {

@@ -66,8 +66,20 @@ TEST_F(QtImagesTest, APictureIsReadWhenFirstDrawn) {
 
   images_.Release(shown);
   images_.Release(unseen);
-  EXPECT_FALSE(KeptFrame(shown, StampOf(shown)).isNull());
   EXPECT_TRUE(KeptFrame(unseen, StampOf(unseen)).isNull()) << "read though never drawn";
+
+  // A picture released lately comes back as it was while its file is unchanged, and from the
+  // file once it changed.
+  images_.Load(shown);
+  ASSERT_NE(images_.Find(shown), nullptr);
+  EXPECT_EQ(images_.Find(shown)->pixelColor(3, 2), QColor(Qt::blue));
+  images_.Release(shown);
+  picture.fill(Qt::green);
+  picture = picture.scaled(8, 5);  // another size: the file's stamp differs whatever the clock
+  ASSERT_TRUE(picture.save(QString::fromStdString(shown)));
+  images_.Load(shown);
+  ASSERT_NE(images_.Find(shown), nullptr);
+  EXPECT_EQ(images_.Find(shown)->pixelColor(3, 2), QColor(Qt::green));
 }
 
 TEST_F(QtImagesTest, WhatIsNotAPictureShowsNothing) {

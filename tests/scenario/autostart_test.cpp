@@ -177,6 +177,18 @@ TEST_F(AutostartTest, OnWritesAnEntryStartingThisProgramAndOffRemovesIt) {
   EXPECT_EQ(ReadExec(keys["Exec"]),
             (std::vector<std::string>{executable.string(), "--data-dir",
                                       h.program().folders.program_folder.string()}));
+  // No error at login once she is removed. A string value, with its own escapes undone.
+  std::string try_exec;
+  for (std::size_t i = 0; i < keys["TryExec"].size(); ++i) {
+    const char c = keys["TryExec"][i];
+    if (c == '\\' && i + 1 < keys["TryExec"].size()) {
+      const char next = keys["TryExec"][++i];
+      try_exec += next == 'n' ? '\n' : next == 't' ? '\t' : next == 'r' ? '\r' : next;
+    } else {
+      try_exec += c;
+    }
+  }
+  EXPECT_EQ(try_exec, executable.string());
   EXPECT_EQ(keys["Type"], "Application");
   EXPECT_EQ(keys["Name[ja]"], "とこっと・ぺみるちゃん");
   EXPECT_EQ(keys["Icon"], "tocotte");

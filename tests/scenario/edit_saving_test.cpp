@@ -23,7 +23,7 @@ struct Book {
 };
 
 const Book kBooks[] = {
-    {"memo", ToolbarButton::kBar, kMemoWindow, "Memo07B.tcx", "\"歯医者\",\"２．\""},
+    {"memo", ToolbarButton::kBar, kMemoWindow, "Memo07A.tcx", "\"歯医者\","},
     {"schedule", ToolbarButton::kBar2, kScheduleWindow, "sch.tcx", "歯医者"},
 };
 

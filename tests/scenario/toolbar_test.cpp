@@ -107,6 +107,56 @@ TEST_F(ToolbarTest, TheTrayHidesHerWindowsAndALeftClickBringsThemBack) {
   EXPECT_TRUE(h.Message().empty());
 }
 
+// The tray icon's menu reaches what her toolbar does without her window: each item does what
+// the button does, the first item takes her out of the tray or into it, the last one ends.
+TEST_F(ToolbarTest, TheTrayMenuShowsHerOpensHerBooksAndEnds) {
+  Program& p = h.program();
+  Click(ToolbarButton::kBar1);
+  h.Advance(200);
+  ASSERT_EQ(p.main.TaskTrayFrag, 1);
+  const auto menu = [&] {
+    h.ui.popups.clear();
+    OnTrayIconClicked(p, TrayClick::kRight);
+    EXPECT_EQ(h.ui.popups.size(), 1u);
+    return h.ui.popups.empty() ? std::vector<MenuEntry>{} : h.ui.popups.back().items;
+  };
+  std::vector<MenuEntry> items = menu();
+  ASSERT_GE(items.size(), 7u);
+  EXPECT_EQ(h.ui.popups.back().window, kTrayIcon);
+  EXPECT_EQ(items.front().caption, "ぺみるちゃんを表示する");
+  EXPECT_EQ(items.back().caption, "終了する");
+
+  struct Case {
+    const char* item;
+    ToolbarButton button;
+  };
+  for (const Case& c : {Case{"mTraySkdl", ToolbarButton::kBar2}, Case{"mTrayMemo", ToolbarButton::kBar},
+                        Case{"mTrayLauncher", ToolbarButton::kBar5}}) {
+    SCOPED_TRACE(c.item);
+    const int before = Face(c.button);
+    menu();
+    h.ChooseMenuItem(c.item);
+    EXPECT_NE(Face(c.button), before) << "the button's action did not run";
+  }
+
+  menu();
+  h.ChooseMenuItem("mTrayOsyaberi");
+  EXPECT_EQ(p.main.TaskTrayFrag, 0);
+  EXPECT_TRUE(h.ui.IsWindowVisible("Tocotte"));
+  EXPECT_TRUE(h.ui.IsWindowVisible("ChatMonitor"));
+  EXPECT_EQ(menu().front().caption, "タスクトレイにしまう");
+  h.ChooseMenuItem("mTrayHyouzi");
+  h.Advance(200);
+  EXPECT_EQ(p.main.TaskTrayFrag, 1);
+  menu();
+  h.ChooseMenuItem("mTrayHyouzi");
+  EXPECT_EQ(p.main.TaskTrayFrag, 0);
+
+  menu();
+  h.ChooseMenuItem("mTraySyuuryou");
+  EXPECT_EQ(h.ui.quit_requests, 1);
+}
+
 TEST_F(ToolbarTest, WithoutATrayTheWindowsStayAndSheSaysSoOnce) {
   Program& p = h.program();
   h.ui.tray_available = false;

@@ -131,11 +131,12 @@ TEST(Dictionary, TheIndexAgreesWithAPlainScanOnManyRandomDictionaries) {
   }
 }
 
-TEST(Dictionary, AnEditByAnotherProgramIsSeenByTheNextLookup) {
+// Checked at every lookup (no delay for outside edits): each kind of change is seen.
+TEST(Dictionary, AChangedFileIsSeenByTheNextLookup) {
   testing::TempFolder folder;
   const auto path = folder.path() / "Dic.tcx";
   ASSERT_TRUE(WriteTextFile(path, Block("天気")));
-  Dictionary dictionary(path);
+  Dictionary dictionary(path, std::chrono::milliseconds(0));
   EXPECT_EQ(dictionary.Lookup("雨の日"), 0);
   ASSERT_TRUE(AppendTextFile(path, Block("雨")));
   EXPECT_EQ(dictionary.Lookup("雨の日"), 2);
@@ -158,6 +159,24 @@ TEST(Dictionary, AnEditByAnotherProgramIsSeenByTheNextLookup) {
   EXPECT_EQ(dictionary.Lookup("雪だ"), 0);
   EXPECT_EQ(dictionary.EntryCount(), 0);
   EXPECT_EQ(dictionary.LastRead().problem, ReadProblem::kMissing);
+}
+
+// The system is not asked at every lookup: what the program writes itself is seen at once,
+// an edit from outside once the delay is over.
+TEST(Dictionary, ItsOwnWritesAreSeenAtOnceAndOutsideEditsAfterTheDelay) {
+  testing::TempFolder folder;
+  const auto path = folder.path() / "Dic.tcx";
+  ASSERT_TRUE(WriteTextFile(path, Block("天気")));
+  Dictionary waits(path, std::chrono::hours(1));
+  Dictionary asks(path, std::chrono::milliseconds(0));
+  EXPECT_EQ(waits.Lookup("雨の日"), 0);
+  EXPECT_EQ(asks.Lookup("雨の日"), 0);
+  ASSERT_TRUE(AppendTextFile(path, Block("雨")));
+  EXPECT_EQ(waits.Lookup("雨の日"), 2);
+  EXPECT_EQ(asks.Lookup("雨の日"), 2);
+  std::filesystem::remove(path);  // not the program's own write
+  EXPECT_EQ(waits.Lookup("雨の日"), 2);
+  EXPECT_EQ(asks.Lookup("雨の日"), 0);
 }
 
 // The read on its own thread gives what a read on the spot gives, decoded from CP932, and a
