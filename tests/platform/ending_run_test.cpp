@@ -121,6 +121,13 @@ class EndingRun : public ::testing::Test {
     return timer.elapsed();
   }
 
+  // The day's log as written so far: what she heard and said.
+  std::string DayLog() const {
+    std::string text;
+    for (const QString& name : QDir(folder_).entryList({"*.txt"}, QDir::Files)) text += Read(name);
+    return text;
+  }
+
   int SavedStartCount() const {
     const std::string saved = Read("User07.tcx");
     return std::stoi(saved.substr(saved.rfind(',') + 1));
@@ -146,15 +153,16 @@ TEST_F(EndingRun, SigtermEndsHerAtOnceAndKeepsTheMemoBeingTyped) {
 }
 
 TEST_F(EndingRun, ATypedFarewellEndsHerWithTheMemoOpen) {
-  // A sentence typed while she reads her book only interrupts her reading, so a user whose
-  // farewell met her book says it again.
+  // A sentence typed while she reads her book, or while a gesture holds her, is not taken as
+  // a farewell (she looks up, or answers later), so a user whose farewell went unheard says
+  // it again.
   qint64 took = -1;
-  for (int attempt = 0; attempt < 2 && took < 0; ++attempt) {
+  for (int attempt = 0; attempt < 3 && took < 0; ++attempt) {
     TypeInto("Zunbera", "さようなら", true);
     // Her farewell, then the immediate exit five seconds later.
     took = MsUntilEnd(12000);
   }
-  ASSERT_GE(took, 0) << "still running after two farewells";
+  ASSERT_GE(took, 0) << "still running after three farewells; the day's log says:\n" << DayLog();
   EXPECT_EQ(program_.exitCode(), 0);
   EXPECT_EQ(SavedStartCount(), 1);
 }
