@@ -64,6 +64,11 @@ class EndingRun : public ::testing::Test {
     ASSERT_TRUE(QDir().mkpath(runtime));
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.insert("XDG_RUNTIME_DIR", runtime);
+    // In a sanitizer build, the session bus library that Qt's X11 platform loads leaks a
+    // little at exit, which would turn every exit code into the leak checker's; leaks are
+    // the offscreen runs' business, these runs are about how she ends.
+    const QString asan = env.value("ASAN_OPTIONS");
+    env.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "detect_leaks=0");
     program_.setProcessEnvironment(env);
     program_.start(TOCOTTE_BINARY, {});
     ASSERT_TRUE(program_.waitForStarted());
