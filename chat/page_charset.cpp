@@ -38,19 +38,6 @@ constexpr Alias kAliases[] = {
     {"iso-8859-1", "WINDOWS-1252"}, {"us-ascii", "WINDOWS-1252"}, {"latin1", "WINDOWS-1252"},
 };
 
-std::string Lowered(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
-bool IsLabelChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' ||
-         c == ':';
-}
-
 bool IconvKnows(const std::string& charset) {
   const iconv_t cd = iconv_open("UTF-8", charset.c_str());
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
@@ -163,7 +150,7 @@ long JapaneseScore(std::string_view text) {
 }  // namespace
 
 std::string CharsetForLabel(std::string_view label) {
-  const std::string lower = Lowered(label);
+  const std::string lower = LowerAscii(label);
   if (lower.empty() || lower.size() > kLabelMax) return "";
   for (const Alias& alias : kAliases) {
     if (alias.label == lower) return alias.charset;
@@ -206,6 +193,19 @@ std::optional<DecodedPage> DecodeUndeclared(std::string_view bytes) {
     }
   }
   return best;
+}
+
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+bool IsLabelChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' ||
+         c == ':';
 }
 
 }  // namespace tocotte

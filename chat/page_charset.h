@@ -33,6 +33,12 @@ DecodedPage DecodeCharset(std::string_view bytes, const std::string& charset);
 // reads well enough: the bytes are not a Japanese text page.
 std::optional<DecodedPage> DecodeUndeclared(std::string_view bytes);
 
+// ASCII letters made small, the rest as it is: charset labels and declarations are
+// case-blind.
+std::string LowerAscii(std::string_view text);
+// A character that can belong to a charset label ("shift_jis", "x-euc-jp", "utf-8").
+bool IsLabelChar(char c);
+
 // Whether a decoding is good enough to be taken: at most one error in a hundred characters.
 bool ReadsWell(const DecodedPage& page);
 

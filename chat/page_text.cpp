@@ -12,19 +12,6 @@ namespace {
 // left to the byte test.
 constexpr std::size_t kDeclarationScanBytes = 16 * 1024;
 
-std::string LowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
-bool IsLabelChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' ||
-         c == ':';
-}
-
 // The label after `key` (= with optional spaces and quotes) in lowered text, from `at`.
 std::string LabelAfter(const std::string& lower, std::size_t at, std::string_view key) {
   std::size_t i = at + key.size();

@@ -142,30 +142,50 @@ std::optional<std::size_t> TrimmedFront(const std::vector<std::string>& shown,
   return std::nullopt;
 }
 
+// A list delegate that lays a row's text out itself: the style draws the row (selection,
+// colours) without its text, and the painter is left set for the text in the row's colours.
+class OwnTextDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  struct Row {
+    QStyleOptionViewItem item;
+    QString text;
+    QRect area;  // where the text goes
+  };
+  // Call painter->restore() once the text is drawn.
+  Row DrawRowWithoutText(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    Row row{option, {}, {}};
+    initStyleOption(&row.item, index);
+    row.text = row.item.text;
+    row.item.text.clear();
+    const QWidget* widget = row.item.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &row.item, painter, widget);
+    row.area = style->subElementRect(QStyle::SE_ItemViewItemText, &row.item, widget);
+    painter->save();
+    painter->setFont(row.item.font);
+    const bool selected = row.item.state & QStyle::State_Selected;
+    painter->setPen(row.item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    return row;
+  }
+};
+
 // A list row drawn with its tab at the list's one tab stop, as a classic list box given a tab
 // stop shows it; the row's look (selection, colours) is the style's own.
-class TabStopDelegate : public QStyledItemDelegate {
+class TabStopDelegate : public OwnTextDelegate {
  public:
-  TabStopDelegate(int tab_px, QObject* parent) : QStyledItemDelegate(parent), tab_px_(tab_px) {}
+  TabStopDelegate(int tab_px, QObject* parent) : OwnTextDelegate(parent), tab_px_(tab_px) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    const QString text = item.text;
-    item.text.clear();
-    const QWidget* widget = item.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const Row row = DrawRowWithoutText(painter, option, index);
     QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
     layout.setWrapMode(QTextOption::NoWrap);
     layout.setTabStopDistance(tab_px_);
-    painter->save();
-    painter->setFont(item.font);
-    const bool selected = item.state & QStyle::State_Selected;
-    painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(area, text, layout);
+    painter->drawText(row.area, row.text, layout);
     painter->restore();
   }
 
@@ -188,26 +208,16 @@ class TabStopDelegate : public QStyledItemDelegate {
 
 // A list row broken into lines at the list's width, so that a long row reads whole without
 // scrolling sideways; its later lines hang under the words after the speaker's name.
-class WrappingRowDelegate : public QStyledItemDelegate {
+class WrappingRowDelegate : public OwnTextDelegate {
  public:
-  explicit WrappingRowDelegate(QListView* list) : QStyledItemDelegate(list), list_(list) {}
+  explicit WrappingRowDelegate(QListView* list) : OwnTextDelegate(list), list_(list) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    const QString text = item.text;
-    item.text.clear();
-    const QWidget* widget = item.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
-    const Wrapped& wrapped = Lines(text, item.font);
-    const QFontMetrics metrics(item.font);
-    painter->save();
-    painter->setFont(item.font);
-    const bool selected = item.state & QStyle::State_Selected;
-    painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    const Row row = DrawRowWithoutText(painter, option, index);
+    const Wrapped& wrapped = Lines(row.text, row.item.font);
+    const QFontMetrics metrics(row.item.font);
+    const QRect& area = row.area;
     int y = area.top() + (area.height() - metrics.lineSpacing() * wrapped.lines.size()) / 2;
     for (qsizetype i = 0; i < wrapped.lines.size(); ++i) {
       const int x = area.left() + TextMargin() + (i > 0 ? wrapped.indent : 0);

@@ -239,7 +239,9 @@ TEST(SingleInstance, TheSocketFolderMustBeTheUsersAlone) {
 }
 
 TEST(SingleInstance, AnAnswerFromAnotherUserIsNotTaken) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs a second user: the test must be able to setuid";
+  // A second user is made by switching a child to "nobody", which takes root, as the tests
+  // run here and in CI.
+  ASSERT_EQ(::geteuid(), 0u) << "this test needs root to play a second user";
   QTemporaryDir root;
   // The other user must reach the runtime folder inside.
   fs::permissions(PathOf(root), fs::perms::owner_all | fs::perms::others_exec);

@@ -185,12 +185,14 @@ TEST(AtomicWrite, TheReplacedFileKeepsItsModeAndOwner) {
     EXPECT_EQ(StatOf(file).st_mode & 07777, mode);
     EXPECT_EQ(ReadFileBytes(file), "new\r\n");
   }
-  // Another owner can only be kept by whoever may give files away.
-  if (::geteuid() != 0) GTEST_SKIP() << "owner kept only where the test may chown";
-  ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+  // The owner and group are kept: another user's where the process may give files away
+  // (root), else the user's own with the group it has.
+  const uid_t owner = ::geteuid() == 0 ? 65534 : ::geteuid();
+  const gid_t group = ::geteuid() == 0 ? 65534 : ::getegid();
+  ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
   ASSERT_TRUE(WriteFileAtomic(file, "newer\r\n"));
-  EXPECT_EQ(StatOf(file).st_uid, 65534u);
-  EXPECT_EQ(StatOf(file).st_gid, 65534u);
+  EXPECT_EQ(StatOf(file).st_uid, owner);
+  EXPECT_EQ(StatOf(file).st_gid, group);
 }
 
 TEST(AtomicWrite, ANewFileTakesTheUmaskOrIsPrivate) {
@@ -249,8 +251,12 @@ TEST(AtomicWrite, ALinkStaysALinkAndTheFileItNamesGetsTheBytes) {
     EXPECT_TRUE(fs::is_symlink(name));
     EXPECT_EQ(fs::read_symlink(name), c.link_text);
     EXPECT_EQ(ReadFileBytes(c.target), "new bytes");
-    if (std::string(c.what) != "dangling") EXPECT_EQ(StatOf(c.target).st_mode & 07777, 0600u);
-    if (!c.via.empty()) EXPECT_TRUE(fs::is_symlink(c.via));
+    if (std::string(c.what) != "dangling") {
+      EXPECT_EQ(StatOf(c.target).st_mode & 07777, 0600u);
+    }
+    if (!c.via.empty()) {
+      EXPECT_TRUE(fs::is_symlink(c.via));
+    }
     // The bytes were written beside the target, and nothing is left over there or here.
     for (const fs::path& where : {program, synced, synced / "deeper"}) {
       for (const auto& entry : fs::directory_iterator(where)) {
