@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "program/life_cycle.h"
 #include "program/wiring.h"
 #include "platform/command_line.h"
+#include "platform/desktop_notifications.h"
 #include "platform/desktop_shell.h"
 #include "platform/display_choice.h"
 #include "platform/display_loss.h"
@@ -194,9 +196,9 @@ int main(int argc, char** argv) {
     tocotte::RemoveLeftoverTemporaries(folders.program_folder);
   }
 
-  // The program's own icon, for the tray and the chat window.
-  app.setWindowIcon(QIcon(QPixmap::fromImage(tocotte::ReadImage(
-      QString::fromStdString(tocotte::FindAsset(folders, "tocotte.png").string())))));
+  // The program's own icon, for the tray, the chat window and her notices.
+  const QString icon_path = QString::fromStdString(tocotte::FindAsset(folders, "tocotte.png").string());
+  app.setWindowIcon(QIcon(QPixmap::fromImage(tocotte::ReadImage(icon_path))));
 
   tocotte::SystemClock clock;
   tocotte::SeededRandom random(clock);
@@ -207,8 +209,15 @@ int main(int argc, char** argv) {
   tocotte::CurlHttpClient http;
   tocotte::QtUi ui;
   tocotte::QtImages images;
-  const std::unique_ptr<tocotte::Program> wired =
-      tocotte::MakeProgram(tocotte::Ports{clock, random, sound, shell, http, ui, images}, folders);
+  // A click on a notice's action is handled once the program is put together.
+  std::function<void(const std::string&)> on_notice_action;
+  tocotte::DesktopNotifications notifications(
+      QDBusConnection::sessionBus(), icon_path,
+      [&on_notice_action](const std::string& key) {
+        if (on_notice_action) on_notice_action(key);
+      });
+  const std::unique_ptr<tocotte::Program> wired = tocotte::MakeProgram(
+      tocotte::Ports{clock, random, sound, shell, http, ui, images, notifications}, folders);
   tocotte::Program& program = *wired;
   // She runs all the same, and says at start that nothing she learns today can be kept.
   program.folder_not_writable =

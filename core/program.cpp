@@ -5,7 +5,10 @@
 namespace tocotte {
 
 Program::Program(Ports ports_in, FolderLayout folders_in)
-    : ports(ports_in), folders(std::move(folders_in)), timers(ports_in.clock) {
+    : quiet_sound(ports_in.sound, *this),
+      ports{ports_in.clock,  ports_in.random, quiet_sound,     ports_in.shell,
+            ports_in.http,   ports_in.ui,     ports_in.images, ports_in.notifications},
+      folders(std::move(folders_in)), timers(ports_in.clock) {
   forms_ = {&chat_monitor.form,
             &input_user_data.form,
             &schedule.form,

@@ -31,8 +31,10 @@
 #include "core/memo_book.h"
 #include "core/menu_book.h"
 #include "core/name_window.h"
+#include "core/preferences.h"
 #include "core/ports/ports.h"
 #include "core/program_folder.h"
+#include "core/quiet_sound.h"
 #include "core/schedule_book.h"
 #include "core/teach_window.h"
 #include "core/timer_board.h"
@@ -77,6 +79,9 @@ class Program {
   CaptionMemos captions;
   MenuBook menus;
   WindowPlaces window_places;
+  Preferences preferences;
+  // The active window is fullscreen (a film, a game, a presentation) and not one of hers.
+  bool fullscreen_in_front = false;
   // The menu that each follow-up code pops up at the next left click on her.
   std::map<int, std::string> follow_up_menus;
   // Set once the program has begun to end; nothing is saved twice, and no event that comes
@@ -92,6 +97,8 @@ class Program {
   // The file problems told of this run ("save User07.tcx", "read chat.tcx").
   std::set<std::string, std::less<>> file_problems_told;
 
+  // Every sound of hers passes this gate; ports.sound is it.
+  QuietSound quiet_sound;
   Ports ports;
   FolderLayout folders;
   TimerBoard timers;

@@ -14,6 +14,7 @@ struct ProgramFixture::Ports {
   testing::ScriptedHttp http;
   testing::RecordingUi ui;
   testing::RecordingImages images;
+  testing::RecordingNotifications notifications;
 };
 
 ProgramFixture::ProgramFixture() {
@@ -37,7 +38,7 @@ Program& ProgramFixture::NextRun() {
   program_.reset();
   ports_ = std::make_unique<Ports>();
   tocotte::Ports ports{ports_->clock, ports_->random, ports_->sound, ports_->shell,
-                       ports_->http,  ports_->ui,     ports_->images};
+                       ports_->http,  ports_->ui,     ports_->images, ports_->notifications};
   program_ = std::make_unique<Program>(ports, layout_);
   return *program_;
 }

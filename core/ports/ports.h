@@ -4,6 +4,7 @@
 #include "core/ports/clock.h"
 #include "core/ports/http_client.h"
 #include "core/ports/images.h"
+#include "core/ports/notifications.h"
 #include "core/ports/random.h"
 #include "core/ports/shell.h"
 #include "core/ports/sound_players.h"
@@ -19,6 +20,7 @@ struct Ports {
   HttpClient& http;
   Ui& ui;
   Images& images;
+  Notifications& notifications;
 };
 
 }  // namespace tocotte

@@ -34,7 +34,7 @@ struct LiveProgram {
     layout.program_folder = dir.filePath(QStringLiteral("program")).toStdString();
     layout.data_folder = TOCOTTE_TEST_DATA_DIR;
     SeedProgramFolder(layout);
-    program = MakeProgram(Ports{clock, random, sound, shell, http, ui, images}, layout);
+    program = MakeProgram(Ports{clock, random, sound, shell, http, ui, images, notifications}, layout);
     views = std::make_unique<Views>(*program, ui, images);
     LoadMainWindow(*program);
     views->character_window().show();
@@ -87,6 +87,7 @@ struct LiveProgram {
   ScriptedHttp http;
   QtUi ui;
   QtImages images;
+  RecordingNotifications notifications;
   std::unique_ptr<Program> program;
   std::unique_ptr<Views> views;
   QuitSignals quit_signals{[this] { UnloadMainWindow(*program); }};

@@ -14,7 +14,7 @@ namespace tocotte::testing {
 
 class OnFakes : public ::testing::Test {
  protected:
-  OnFakes() : program_(Ports{clock_, random_, sound_, shell_, http_, ui_, images_}, Folders(dir_)) {}
+  OnFakes() : program_(Ports{clock_, random_, sound_, shell_, http_, ui_, images_, notifications_}, Folders(dir_)) {}
 
   static FolderLayout Folders(const QTemporaryDir& dir) {
     FolderLayout layout;
@@ -32,6 +32,7 @@ class OnFakes : public ::testing::Test {
   ScriptedHttp http_;
   RecordingUi ui_;
   QtImages images_;
+  RecordingNotifications notifications_;
   Program program_;
 };
 

@@ -135,6 +135,17 @@ class RecordingUi : public Ui {
   PixelRect screen{0, 0, 1280, 800};
 };
 
+// The desktop's notification service; `service` false: a desktop without one.
+class RecordingNotifications : public Notifications {
+ public:
+  bool Notify(const DesktopNotice& notice) override {
+    if (service) notices.push_back(notice);
+    return service;
+  }
+  bool service = true;
+  std::vector<DesktopNotice> notices;
+};
+
 class RecordingImages : public Images {
  public:
   void Load(const std::string& path) override;

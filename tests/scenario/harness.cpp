@@ -62,7 +62,7 @@ bool HasItem(const std::vector<MenuEntry>& items, const std::string& name) {
 
 Harness::Harness(const std::string& start_time, ScriptedRandom random_script)
     : clock(ParseDateTime(start_time)), random(std::move(random_script)) {
-  Ports ports{clock, random, sound, shell, http, ui, images};
+  Ports ports{clock, random, sound, shell, http, ui, images, notifications};
   program_ = MakeProgram(ports, TestFolders(folder_.path()));
 }
 

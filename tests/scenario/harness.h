@@ -119,6 +119,7 @@ class Harness {
   ScriptedHttp http;
   RecordingUi ui;
   RecordingImages images;
+  RecordingNotifications notifications;
 
  private:
   // The control the user can reach: the form is shown, the control there, visible, enabled.

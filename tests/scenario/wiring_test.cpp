@@ -9,7 +9,7 @@ namespace {
 
 TEST(Wiring, EveryHookIsConnectedWhenTheProgramIsPutTogether) {
   Harness h;
-  Ports ports{h.clock, h.random, h.sound, h.shell, h.http, h.ui, h.images};
+  Ports ports{h.clock, h.random, h.sound, h.shell, h.http, h.ui, h.images, h.notifications};
   const Program bare(ports, h.program().folders);
   // The check sees a hook that nobody connected...
   EXPECT_FALSE(bare.UnconnectedHooks().empty());
