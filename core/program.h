@@ -82,6 +82,9 @@ class Program {
   Preferences preferences;
   // The active window is fullscreen (a film, a game, a presentation) and not one of hers.
   bool fullscreen_in_front = false;
+  HeldBack held_back;
+  // The session started her at login (her autostart entry says so).
+  bool started_at_login = false;
   // The menu that each follow-up code pops up at the next left click on her.
   std::map<int, std::string> follow_up_menus;
   // Set once the program has begun to end; nothing is saved twice, and no event that comes

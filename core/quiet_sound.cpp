@@ -4,9 +4,13 @@
 
 namespace tocotte {
 
+bool QuietForFullscreen(const Program& program) {
+  return program.preferences.quiet_when_fullscreen && program.fullscreen_in_front;
+}
+
 bool KeepsQuiet(const Program& program) {
   const Preferences& preferences = program.preferences;
-  if (preferences.quiet_when_fullscreen && program.fullscreen_in_front) return true;
+  if (QuietForFullscreen(program)) return true;
   if (!preferences.quiet_hours) return false;
   const LocalDateTime now = program.ports.clock.Now();
   return WithinQuietHours(*preferences.quiet_hours, now.hour * 60 + now.minute);

@@ -4,6 +4,7 @@
 // part of her asked for it. Stopping and closing always pass.
 
 #include <set>
+#include <string>
 
 #include "core/ports/sound_players.h"
 
@@ -13,6 +14,15 @@ class Program;
 
 // Within the quiet hours now, or a fullscreen program in front and quiet asked for then.
 bool KeepsQuiet(const Program& program);
+// A fullscreen program is in front and the user asked for quiet then: no idle talk, no
+// window of hers raised.
+bool QuietForFullscreen(const Program& program);
+
+// What her quiet times hold back for later, and the calls already told by a desktop notice.
+struct HeldBack {
+  std::string noticed_call;         // the call a notice went out for ("" none)
+  bool windows_to_raise = false;    // her windows come forward when the fullscreen program goes
+};
 
 class QuietSound : public SoundPlayers {
  public:
