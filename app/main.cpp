@@ -25,6 +25,7 @@
 #include "platform/command_line.h"
 #include "platform/desktop_notifications.h"
 #include "platform/desktop_shell.h"
+#include "secretary/call_notices.h"
 #include "platform/display_choice.h"
 #include "platform/display_loss.h"
 #include "platform/http_client_curl.h"
@@ -219,12 +220,18 @@ int main(int argc, char** argv) {
   const std::unique_ptr<tocotte::Program> wired = tocotte::MakeProgram(
       tocotte::Ports{clock, random, sound, shell, http, ui, images, notifications}, folders);
   tocotte::Program& program = *wired;
+  program.started_at_login = command_line.at_login;
   // She runs all the same, and says at start that nothing she learns today can be kept.
   program.folder_not_writable =
       instance.outcome() == tocotte::SingleInstance::Outcome::kFolderNotWritable;
   tocotte::Views views(program, ui, images);
   tocotte::TimerDriver driver(program.timers, clock, [&views] { views.Sync(); });
   views.on_event_handled = [&driver] { driver.Rearm(); };
+  on_notice_action = [&](const std::string& key) {
+    tocotte::OnNoticeAction(program, key);
+    views.Sync();
+    driver.Rearm();
+  };
   // A library a feature needs that this system does not have is said once, in the chat monitor.
   tocotte::LibraryNotices library_notices([&program, &views](const std::string& text) {
     tocotte::AddMonitorLine(program, "■information:" + text);
@@ -256,7 +263,8 @@ int main(int argc, char** argv) {
     tocotte::LoadMainWindow(program);
     // Start-up reads and parses every data file; what it no longer needs goes back now.
     malloc_trim(0);
-    views.character_window().show();
+    // Started at login to wait in the tray, she shows nothing until called.
+    if (program.main.TaskTrayFrag != 1) views.character_window().show();
     views.Sync();
     driver.Rearm();
     splash.close();

@@ -186,6 +186,8 @@ void IdleCheerful(Program& program, int a, int t) {
 }
 
 void OnKmabatakisuru(Program& program) {
+  // Nobody watches her behind a film or a game, and she must not be heard there.
+  if (QuietForFullscreen(program)) return;
   const int a = program.ports.random.Below(100);
   const int t = program.ports.random.Below(6);
   if (program.tocotte.PemirunoKigen <= 79) {

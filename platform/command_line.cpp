@@ -45,9 +45,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       QStringLiteral("data-dir"),
       QStringLiteral("Keep her files in DIR instead of ~/.local/share/tocotte."),
       QStringLiteral("DIR"));
+  QCommandLineOption login(QStringLiteral("login"),
+                           QStringLiteral("Started by the session at login (her autostart entry)."));
+  login.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(data_dir);
+  parser.addOption(login);
   AddQtOptions(parser);
 
   CommandLine result;
@@ -65,13 +69,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   } else if (parser.isSet(version)) {
     result.action = CommandLine::Action::kVersion;
     result.text = QStringLiteral("tocotte %1\n").arg(QString::fromLatin1(kProgramVersion));
-  } else if (parser.isSet(data_dir)) {
-    const QString dir = parser.value(data_dir);
-    if (dir.isEmpty()) {
-      result.action = CommandLine::Action::kError;
-      result.text = QStringLiteral("--data-dir needs a folder.");
-    } else {
-      result.data_dir = QDir::cleanPath(QDir::current().absoluteFilePath(dir));
+  } else {
+    result.at_login = parser.isSet(login);
+    if (parser.isSet(data_dir)) {
+      const QString dir = parser.value(data_dir);
+      if (dir.isEmpty()) {
+        result.action = CommandLine::Action::kError;
+        result.text = QStringLiteral("--data-dir needs a folder.");
+      } else {
+        result.data_dir = QDir::cleanPath(QDir::current().absoluteFilePath(dir));
+      }
     }
   }
   if (result.action == CommandLine::Action::kError) {

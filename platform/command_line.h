@@ -13,6 +13,7 @@ struct CommandLine {
   enum class Action { kRun, kHelp, kVersion, kError };
   Action action = Action::kRun;
   QString data_dir;  // --data-dir as an absolute path; empty when not given
+  bool at_login = false;  // --login: the session started her (her autostart entry)
   QString text;      // what to print for kHelp, kVersion and kError
 };
 

@@ -162,6 +162,8 @@ std::optional<std::string> AutostartEntryText(const FolderLayout& folders) {
   }
   std::string exec = ExecArgument(executable);
   if (folders.chosen) exec += " --data-dir " + ExecArgument(program_folder);
+  // Started by the session, she may go straight to the tray.
+  exec += " " + std::string(kStartedAtLoginOption);
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Name=Tocotte Pemiru\n"
@@ -180,6 +182,13 @@ std::optional<std::string> AutostartEntryText(const FolderLayout& folders) {
          "X-MATE-Autostart-Phase=Applications\n"
          "X-KDE-autostart-after=panel\n"
          "X-LXQt-Need-Tray=true\n";
+}
+
+bool AutostartTellsLogin(const FolderLayout& folders) {
+  if (folders.autostart_file.empty()) return false;
+  const FileRead read = ReadFileChecked(folders.autostart_file, kSmallFileLimit);
+  return read.problem == ReadProblem::kNone &&
+         read.bytes->find(std::string(" ") + kStartedAtLoginOption) != std::string::npos;
 }
 
 bool WriteAutostartEntry(const FolderLayout& folders, std::string* problem) {

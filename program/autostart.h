@@ -28,6 +28,12 @@ std::string ExecArgument(std::string_view argument);
 // that are not UTF-8, control characters).
 std::optional<std::string> AutostartEntryText(const FolderLayout& folders);
 
+// What the entry adds to her command line, so that she knows the session started her.
+inline constexpr char kStartedAtLoginOption[] = "--login";
+
+// The entry there starts her with that option (an entry of an older version does not).
+bool AutostartTellsLogin(const FolderLayout& folders);
+
 // Writes the entry whole, making the autostart folder when it is missing; or removes it (only
 // that file; a missing one is not an error). On failure, problem is what went wrong as the
 // user reads it, with the path: "ディスクがいっぱいです：/home/…/tocotte.desktop".

@@ -11,6 +11,7 @@
 #include "speech/gates.h"
 #include "character/system_menu.h"
 #include "character/pointer.h"
+#include "character/toolbar.h"
 #include "chat/chat_file.h"
 #include "core/chat_log.h"
 #include "core/day_log.h"
@@ -279,6 +280,8 @@ void LoadMainWindow(Program& program) {
   ReadMusicList(program);
   const SettingsFileStatus voice_status = ReadKoeData(program);
   ReadChatFile(program);
+  // Her own settings: her size counts for where windows go from here on.
+  ReadPreferences(program);
   RestoreChatWindow(program);
 
   Print(program, kDashLine);
@@ -371,6 +374,10 @@ void LoadMainWindow(Program& program) {
   if (weekday >= 1 && weekday <= 7) program.SetTimerEnabled(kWeekdayTopics[weekday - 1], true);
   program.SetTimerEnabled("StartKidou", true);
   if (weekday == 1 || weekday == 4 || m.KidouKaisuu == 0) ShowWebCollectionWindow(program);
+  // Started by the session and asked to wait in the tray: every window goes there at once.
+  if (program.started_at_login && program.preferences.start_in_tray_at_login) {
+    TrayModeEnter(program);
+  }
 }
 
 void UnloadMainWindow(Program& program) {

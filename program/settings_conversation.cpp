@@ -8,6 +8,7 @@
 #include "core/program.h"
 #include "core/window_placement.h"
 #include "program/autostart.h"
+#include "program/desktop_settings.h"
 #include "program/settings_lines.h"
 #include "core/user_settings.h"
 #include "speech/speech.h"
@@ -276,8 +277,12 @@ void InstallSettingsConversation(Program& program) {
   program.AddMenuHandler("mSetteia", [&program] { OnSettingsMenu(program); });
 
   std::vector<std::string> settings_menu;
+  const std::vector<std::string> own_settings = InstallDesktopSettings(program);
   for (const SettingsItem& item : kSettingsItems) {
-    if (std::string_view(item.name) == "mSetteisinai") settings_menu.emplace_back(kAutostartItem);
+    if (std::string_view(item.name) == "mSetteisinai") {
+      settings_menu.emplace_back(kAutostartItem);
+      settings_menu.insert(settings_menu.end(), own_settings.begin(), own_settings.end());
+    }
     menus.AddItem(item.name, item.caption);
     settings_menu.emplace_back(item.name);
     program.AddMenuHandler(item.name, [&program, &item] { RunSettingsItem(program, item); });
@@ -285,7 +290,10 @@ void InstallSettingsConversation(Program& program) {
   menus.AddItem(kAutostartItem, "ログイン時に起動する");
   program.AddMenuHandler(kAutostartItem, [&program] { OnAutostartItem(program); });
   menus.DefineMenu("mSettei", settings_menu);
-  menus.OnShowing("mSettei", [&program] { RefreshAutostartItem(program); });
+  menus.OnShowing("mSettei", [&program] {
+    RefreshAutostartItem(program);
+    RefreshDesktopSettings(program);
+  });
   RefreshAutostartItem(program);
   program.follow_up_menus[57] = "mSettei";
 

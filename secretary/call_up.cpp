@@ -6,6 +6,7 @@
 #include "core/media_lists.h"
 #include "core/program.h"
 #include "core/program_folder.h"
+#include "secretary/call_notices.h"
 #include "secretary/call_turns.h"
 #include "secretary/schedule.h"
 #include "secretary/time_call_lines.h"
@@ -104,6 +105,7 @@ void AnswerCall(Program& program) {
     program.toolbar.Face(ToolbarButton::kBar6) = 2;
   }
   program.SetTimerEnabled("SkdlZikandesuyo", false);
+  CallEnded(program);
   if (program.call_up.SkdlCallOpenFrag == 1) {
     OpenScheduleAtCall(program);
     program.call_up.SkdlCallOpenFrag = 0;
@@ -114,6 +116,8 @@ void AnswerCall(Program& program) {
 }  // namespace
 
 void ShowYobidasi(Program& program) {
+  // Held back with her other windows until the fullscreen program leaves.
+  if (program.held_back.windows_to_raise) return;
   const LocalDateTime now = program.ports.clock.Now();
   program.call_up.form.Control(kCallUpPicture).picture = CallPicture(program, now.hour);
   if (program.ports.ui.IsWindowVisible(kCallUpWindow)) {

@@ -10,6 +10,7 @@
 #include "core/calendar.h"
 #include "core/chat_log.h"
 #include "core/program.h"
+#include "secretary/call_notices.h"
 #include "secretary/schedule.h"
 #include "secretary/time_calls.h"
 #include "speech/expression.h"
@@ -65,7 +66,7 @@ void OnSkdlZikandesuyo(Program& program) {
     if (program.tocotte.W[18].ToText().empty() && program.tocotte.W[19].ToText().empty()) {
       AttentionChime(program);
     }
-    BringWindowsForward(program);
+    CallComesForward(program, CallKind::kSchedule, CallLine(program));
     PlayVoice(program, random.Below(2) == 0 ? Voice::kWasurenai : Voice::kZikandesu);
     SayLine(program, CallLine(program));
     LogPemiruLine(program);
@@ -77,7 +78,7 @@ void OnSkdlZikandesuyo(Program& program) {
   t.KaiwaOffCount = 9;
   HonyomuDousa(program);
   if (IsReadingInterruptible(program)) {
-    BringWindowsForward(program);
+    CallComesForward(program, CallKind::kSchedule, CallLine(program));
     AttentionChime(program);
     SayLine(program, CallLine(program));
     LogPemiruLine(program);
@@ -88,6 +89,7 @@ void OnSkdlZikandesuyo(Program& program) {
   }
   if (t.Yobidasukaisuub < 0) {
     t.Yobidasukaisuub = 0;
+    CallEnded(program);
     program.SetTimerEnabled("SkdlZikandesuyo", false);
   }
   ShowYobidasi(program);

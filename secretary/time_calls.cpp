@@ -5,6 +5,7 @@
 
 #include "core/chat_monitor.h"
 #include "core/program.h"
+#include "secretary/call_notices.h"
 #include "secretary/call_turns.h"
 #include "secretary/time_call_lines.h"
 #include "speech/expression.h"
@@ -156,6 +157,7 @@ void OnNoCountdown(Program& program) {
 // --- Announcing ---
 
 struct Announcement {
+  CallKind kind;
   std::string line;          // said when she is free
   std::string reading_line;  // said as she puts her book down for it
   int reading_count;
@@ -176,7 +178,7 @@ bool Announce(Program& program, const Announcement& call) {
     if (NoCallVoices(program)) AttentionChime(program);
     const V voice = Coin(program) ? V::kZikandesu : V::kWasurenai;
     // Her window first: a voice is not played while she hides in the tray.
-    BringWindowsForward(program);
+    CallComesForward(program, call.kind, call.line);
     SayLine(program, call.line);
     LogPemiruLine(program);
     PlayVoice(program, voice);
@@ -190,7 +192,7 @@ bool Announce(Program& program, const Announcement& call) {
   HonyomuDousa(program);
   if (IsReadingInterruptible(program)) {
     AttentionChime(program);
-    BringWindowsForward(program);
+    CallComesForward(program, call.kind, call.reading_line);
     SayLine(program, call.reading_line);
     LogPemiruLine(program);
     program.SetTimerEnabled("PemiruCall", true);
@@ -210,6 +212,7 @@ void OnTimeCallWatch(Program& program) {
   }
   if (t.Yobidasukaisuua.ToNumber() < 0) {
     t.Yobidasukaisuua = 0;
+    CallEnded(program);
     program.SetTimerEnabled("Zikandesuyo", false);
     program.SetTimerEnabled("PemiruCallsuru", false);
   }
@@ -221,7 +224,7 @@ void OnTimeCallRinging(Program& program) {
       WithUserName(t, "設定した時刻" + std::to_string(t.SetNowHour) + "時" +
                           std::to_string(t.SetNowMin) + "分になりました　",
                    "！   時間ですよーー！！！");
-  if (Announce(program, {line, line, 8, 9})) {
+  if (Announce(program, {CallKind::kTimeCall, line, line, 8, 9})) {
     t.Yobidasukaisuua = t.Yobidasukaisuua.ToNumber() - 1;
   }
 }
@@ -235,6 +238,7 @@ void OnCountdownTick(Program& program) {
   }
   if (t.Yobidasukaisuu < 0) {
     t.Yobidasukaisuu = 0;
+    CallEnded(program);
     program.SetTimerEnabled("Zikandesu", false);
     program.SetTimerEnabled("PemiruTaima", false);
     t.TimerCount = 0;
@@ -247,6 +251,7 @@ void OnCountdownCalling(Program& program) {
   Tocotte& t = program.tocotte;
   const std::string minutes = std::to_string(t.PemiruTimerCount);
   const Announcement call{
+      CallKind::kCountdown,
       WithUserName(t, "先ほど設定した時から" + minutes + " 分がたちました",
                    "！   時間ですよーー！！！"),
       WithUserName(t, "あっ！そうそう、先ほど設定した時から" + minutes + " 分がたちました",

@@ -38,8 +38,11 @@ void AttentionChime(Program& program) {
     StartExpression(program, Expression::kHonwotoziru);
   }
   Ui& ui = program.ports.ui;
-  if (!ui.IsWindowVisible(kMainWindow)) ui.SetWindowVisible(kMainWindow, true);
-  if (program.main.ChatMonitorOffFrag == 0) ShowChatWindow(program);
+  // Behind a fullscreen program her windows wait; a call decides itself whether they come.
+  if (!QuietForFullscreen(program)) {
+    if (!ui.IsWindowVisible(kMainWindow)) ui.SetWindowVisible(kMainWindow, true);
+    if (program.main.ChatMonitorOffFrag == 0) ShowChatWindow(program);
+  }
   if (program.main.KoukaonFrag == 1) {
     program.ports.sound.Command({PlayerBank::kChime, 0}, SoundCommand::kPrev);
     program.ports.sound.Command({PlayerBank::kChime, 0}, SoundCommand::kPlay);

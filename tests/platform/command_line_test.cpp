@@ -45,6 +45,14 @@ TEST(CommandLine, DataDirIsMadeAbsolute) {
   EXPECT_FALSE(NamesPlatform({"tocotte", "--data-dir", "/srv/her"}));
 }
 
+TEST(CommandLine, LoginTellsThatTheSessionStartedHer) {
+  const CommandLine at_login = ParseCommandLine({"tocotte", "--data-dir", "/srv/her", "--login"});
+  EXPECT_EQ(at_login.action, CommandLine::Action::kRun);
+  EXPECT_TRUE(at_login.at_login);
+  EXPECT_EQ(at_login.data_dir, "/srv/her");
+  EXPECT_FALSE(ParseCommandLine({"tocotte"}).at_login);
+}
+
 TEST(DisplayChoice, WaylandSessionsGoThroughXWaylandUnlessTheUserChose) {
   struct Case {
     const char* name;

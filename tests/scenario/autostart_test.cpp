@@ -166,7 +166,8 @@ TEST_F(AutostartTest, OnWritesAnEntryStartingThisProgramAndOffRemovesIt) {
   EXPECT_TRUE(item.enabled);
   EXPECT_FALSE(item.checked);
   EXPECT_EQ(items.end()[-1].name, "mSetteisinai");
-  EXPECT_EQ(items.end()[-2].name, "mAutostart");
+  // Her own settings follow it.
+  EXPECT_EQ(items.end()[-6].name, "mAutostart");
 
   h.ChooseMenuItem("mAutostart");
   EXPECT_EQ(h.Message(), "ログインしたら、わたしも一緒に起動するように設定しました　あなた、これからも毎日よろしくね！");
@@ -176,7 +177,7 @@ TEST_F(AutostartTest, OnWritesAnEntryStartingThisProgramAndOffRemovesIt) {
   auto keys = EntryKeys(entry);
   EXPECT_EQ(ReadExec(keys["Exec"]),
             (std::vector<std::string>{executable.string(), "--data-dir",
-                                      h.program().folders.program_folder.string()}));
+                                      h.program().folders.program_folder.string(), "--login"}));
   // No error at login once she is removed. A string value, with its own escapes undone.
   std::string try_exec;
   for (std::size_t i = 0; i < keys["TryExec"].size(); ++i) {
@@ -210,7 +211,8 @@ TEST_F(AutostartTest, TheTickFollowsTheFileAsTheUserLeavesIt) {
   OpenSettingsMenu();
   h.ChooseMenuItem("mAutostart");
   EXPECT_TRUE(TickedWhenShown());
-  EXPECT_EQ(ReadExec(EntryKeys(entry)["Exec"]), std::vector<std::string>{executable.string()});
+  EXPECT_EQ(ReadExec(EntryKeys(entry)["Exec"]),
+            (std::vector<std::string>{executable.string(), "--login"}));
   fs::remove(entry);
   EXPECT_FALSE(TickedWhenShown());
   // Chosen again, it writes the entry anew rather than "removing" the missing one.
