@@ -64,7 +64,8 @@ bool DesktopNotifications::Notify(const DesktopNotice& notice) {
   }
   QVariantMap hints;
   hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical));
-  hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("tocotte"));
+  // Her desktop entry's name without ".desktop": the service finds her name and icon there.
+  hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.tocotte.Tocotte"));
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
   call << QStringLiteral("とこっと") << uint{0} << icon_path_ << QString::fromStdString(notice.title)
        << QString::fromStdString(notice.body) << actions << hints << int{-1};
@@ -89,11 +90,13 @@ void DesktopNotifications::OnActionInvoked(uint id, const QString& action_key) {
 
 void DesktopNotifications::OnNotificationClosed(uint id, uint /*reason*/) { open_.erase(id); }
 
-void DesktopNotifications::OnOwnerChanged(const QString& name, const QString& /*old_owner*/,
+void DesktopNotifications::OnOwnerChanged(const QString& name, const QString& old_owner,
                                           const QString& new_owner) {
   if (name != kService) return;
   service_owned_ = !new_owner.isEmpty();
-  if (!service_owned_) open_.clear();  // a new service numbers its notices afresh
+  // The service that numbered the open notices is gone, even when another took its name in
+  // the same moment: the next one numbers its notices afresh.
+  if (!old_owner.isEmpty()) open_.clear();
 }
 
 }  // namespace tocotte
