@@ -21,54 +21,18 @@
 
 #include "character/toolbar.h"
 #include "platform/qt_ui.h"
+#include "tests/platform/fake_status_notifier_watcher.h"
 #include "tests/platform/private_bus.h"
 
 namespace tocotte {
 namespace {
 
+using FakeWatcher = testing::FakeStatusNotifierWatcher;
 using testing::PrivateBus;
 using testing::SpinFor;
 using testing::SpinUntil;
 
-const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
-
-// A panel's watcher: records who registered which item.
-class FakeWatcher : public QObject {
-  Q_OBJECT
-  Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-  Q_PROPERTY(bool IsStatusNotifierHostRegistered READ host_registered)
-  Q_PROPERTY(int ProtocolVersion READ protocol_version)
-
- public:
-  explicit FakeWatcher(QDBusConnection bus) : bus_(std::move(bus)) {
-    bus_.registerObject(QStringLiteral("/StatusNotifierWatcher"), this,
-                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
-    registered_ = bus_.registerService(kWatcherService);
-  }
-  ~FakeWatcher() override {
-    bus_.unregisterService(kWatcherService);
-    bus_.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
-  }
-
-  bool registered() const { return registered_; }
-  bool host_registered() const { return true; }
-  int protocol_version() const { return 0; }
-
-  std::vector<QString> items;    // as given
-  std::vector<QString> senders;  // the unique names they came from
-
- public slots:
-  void RegisterStatusNotifierItem(const QString& service, const QDBusMessage& message) {
-    items.push_back(service);
-    senders.push_back(message.service());
-  }
-  void RegisterStatusNotifierHost(const QString& /*service*/) {}
-
- private:
-  QDBusConnection bus_;
-  bool registered_ = false;
-};
 
 class TrayEvents : public UiEvents {
  public:
@@ -232,5 +196,3 @@ TEST_F(StatusNotifierItemTest, ARestartedWatcherIsToldAgainAndARemovedIconLeaves
 
 }  // namespace
 }  // namespace tocotte
-
-#include "status_notifier_item_test.moc"
