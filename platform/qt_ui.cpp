@@ -298,12 +298,10 @@ void QtUi::ShowTrayIcon(const std::string& tip) {
                        }
                      });
     tray_->setToolTip(QString::fromStdString(tip));
-    // With a watcher there at her start Qt may have chosen its own bus item, which only
-    // shows itself on the bus once shown.
-    if (tray_item_ && tray_item_->WatcherPresent()) {
-      tray_->show();
-      qt_tray_on_bus_ = tray_item_->OtherItemOfThisProcess();
-    }
+    // With a watcher there when Qt first looked, Qt makes its own bus item once the icon is
+    // shown; that one serves.
+    tray_->show();
+    qt_tray_on_bus_ = StatusNotifierItem::QtMadeItsOwnItem();
   }
   tray_->setToolTip(QString::fromStdString(tip));
   RouteTrayIcon();

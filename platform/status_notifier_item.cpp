@@ -10,7 +10,6 @@
 #include <QtDBus/QDBusObjectPath>
 #include <QtDBus/QDBusServiceWatcher>
 #include <QtEndian>
-#include <algorithm>
 #include <unistd.h>
 
 namespace tocotte {
@@ -196,13 +195,14 @@ void StatusNotifierItem::Hide() {
   Sync();
 }
 
-bool StatusNotifierItem::OtherItemOfThisProcess() const {
-  if (!bus_.isConnected()) return false;
-  const QString prefix = QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(getpid());
-  const QStringList names = bus_.interface()->registeredServiceNames().value();
-  return std::any_of(names.begin(), names.end(), [&](const QString& name) {
-    return name.startsWith(prefix) && !(on_bus_ && name == service_name_);
-  });
+bool StatusNotifierItem::QtMadeItsOwnItem() {
+  // Qt numbers its items from 1, and each look for a tray made one more.
+  constexpr int kItemsLooked = 256;
+  for (int instance = 1; instance <= kItemsLooked; ++instance) {
+    const QString name = QStringLiteral("org.kde.StatusNotifierItem-%1-%2").arg(getpid()).arg(instance);
+    if (QDBusConnection(name).isConnected()) return true;
+  }
+  return false;
 }
 
 void StatusNotifierItem::Activated() {

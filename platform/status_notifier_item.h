@@ -42,8 +42,9 @@ class StatusNotifierItem : public QObject {
   // Whether the item is on the bus (shown while a watcher is there).
   bool OnBus() const { return on_bus_; }
   const QString& service_name() const { return service_name_; }
-  // Whether another item of this process is on the bus (Qt's own, when it chose the bus).
-  bool OtherItemOfThisProcess() const;
+  // Whether Qt made its own item for a tray icon of this process: it does so, on a bus
+  // connection named after the item, when a watcher was there the first time it looked.
+  static bool QtMadeItsOwnItem();
 
   // For the object the bus sees.
   const QString& tip() const { return tip_; }

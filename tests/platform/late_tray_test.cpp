@@ -154,21 +154,22 @@ class LateTrayTest : public ::testing::Test {
     }
   }
 
-  // Her icon shown on the display, reaching watchers on the bus if one is given.
-  void StartIcon(const QString& bus_address) {
+  // Her icon shown on the display, reaching watchers on the bus if one is given; the session's
+  // bus, where Qt looks for a watcher of its own accord, is that one too when asked.
+  void StartIcon(const QString& bus_address, bool session_bus_too = false) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DISPLAY", display_);
     env.remove("WAYLAND_DISPLAY");
     // Not the session's bus, where a real panel's watcher would make Qt choose it.
-    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    env.insert("DBUS_SESSION_BUS_ADDRESS",
+               session_bus_too ? bus_address : QStringLiteral("unix:path=/nonexistent/bus"));
     probe_.setProcessEnvironment(env);
     probe_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     probe_.start(TOCOTTE_TRAY_PROBE, bus_address.isEmpty() ? QStringList() : QStringList{bus_address});
     ASSERT_TRUE(probe_.waitForStarted());
-    QElapsedTimer waited;
-    waited.start();
-    while (!probe_.canReadLine() && waited.elapsed() < 10000) probe_.waitForReadyRead(100);
+    // Its start asks the watcher things, which answers from this process's event loop.
+    SpinUntil([&] { return probe_.canReadLine(); }, 10000);
     ASSERT_EQ(probe_.readLine().trimmed(), QByteArray("shown"));
   }
 
@@ -204,6 +205,29 @@ TEST_F(LateTrayTest, AWatcherAppearingTakesTheIconFromTheXEmbedTrayAndGivesItBac
 
   watcher.reset();
   EXPECT_NE(tray.WaitForDock(1000), 0u) << "the XEmbed tray did not get her icon back";
+}
+
+// A watcher there from the start: Qt's own item serves, hers stays off the bus, and the panel
+// gets one item, again after it restarts.
+TEST_F(LateTrayTest, AWatcherThereFromTheStartGetsOneItemAgainAfterARestart) {
+  PrivateBus bus;
+  ASSERT_FALSE(bus.address().isEmpty()) << bus.problem().toStdString();
+  QDBusConnection panel = bus.Connect();
+  auto watcher = std::make_unique<FakeStatusNotifierWatcher>(panel);
+  ASSERT_TRUE(watcher->registered());
+  StartIcon(bus.address(), true);
+  ASSERT_TRUE(SpinUntil([&] { return !watcher->items.empty(); }, 5000));
+  testing::SpinFor(500);
+  EXPECT_EQ(watcher->items.size(), 1u);
+
+  watcher.reset();
+  testing::SpinFor(200);
+  watcher = std::make_unique<FakeStatusNotifierWatcher>(panel);
+  ASSERT_TRUE(watcher->registered());
+  EXPECT_TRUE(SpinUntil([&] { return !watcher->items.empty(); }, 1000))
+      << "a restarted watcher did not get her item within a second";
+  testing::SpinFor(500);
+  EXPECT_EQ(watcher->items.size(), 1u);
 }
 
 }  // namespace
