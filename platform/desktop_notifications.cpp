@@ -13,8 +13,10 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kBusService = QStringLiteral("org.freedesktop.DBus");
 const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
-// The service has this long to answer; the call goes on without it either way.
-constexpr int kReplyTimeoutMs = 5000;
+// The service has this long to answer; the call goes on without it either way. A service
+// the bus starts on the first notice can take seconds, and a click on a notice whose number
+// came after this is not recognised.
+constexpr int kReplyTimeoutMs = 25000;
 // Calls stay on screen until the user answers them (urgency "critical").
 constexpr unsigned char kUrgencyCritical = 2;
 
