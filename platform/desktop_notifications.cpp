@@ -5,6 +5,7 @@
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusPendingCallWatcher>
 #include <QtDBus/QDBusPendingReply>
+#include <QtDBus/QDBusServiceWatcher>
 
 namespace tocotte {
 namespace {
@@ -34,8 +35,11 @@ DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString icon_pat
                SLOT(OnActionInvoked(uint, QString)));
   bus_.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), this,
                SLOT(OnNotificationClosed(uint, uint)));
-  bus_.connect(kBusService, kBusPath, kBusService, QStringLiteral("NameOwnerChanged"), this,
-               SLOT(OnOwnerChanged(QString, QString, QString)));
+  // Only this service's comings and goings: every other program's would wake her too.
+  auto* owner_changes =
+      new QDBusServiceWatcher(kService, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
+  connect(owner_changes, &QDBusServiceWatcher::serviceOwnerChanged, this,
+          &DesktopNotifications::OnOwnerChanged);
 
   QDBusMessage has_owner = BusCall(QStringLiteral("NameHasOwner"));
   has_owner << kService;
