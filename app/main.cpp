@@ -209,6 +209,7 @@ int main(int argc, char** argv) {
   tocotte::DesktopShell shell;
   tocotte::CurlHttpClient http;
   tocotte::QtUi ui;
+  ui.SetTrayBus(QDBusConnection::sessionBus());
   tocotte::QtImages images;
   // A click on a notice's action is handled once the program is put together.
   std::function<void(const std::string&)> on_notice_action;

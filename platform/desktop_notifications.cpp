@@ -5,6 +5,7 @@
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusPendingCallWatcher>
 #include <QtDBus/QDBusPendingReply>
+#include <QtDBus/QDBusServiceWatcher>
 
 namespace tocotte {
 namespace {
@@ -13,8 +14,10 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kBusService = QStringLiteral("org.freedesktop.DBus");
 const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
-// The service has this long to answer; the call goes on without it either way.
-constexpr int kReplyTimeoutMs = 5000;
+// The service has this long to answer; the call goes on without it either way. A service
+// the bus starts on the first notice can take seconds, and a click on a notice whose number
+// came after this is not recognised.
+constexpr int kReplyTimeoutMs = 25000;
 // Calls stay on screen until the user answers them (urgency "critical").
 constexpr unsigned char kUrgencyCritical = 2;
 
@@ -32,8 +35,11 @@ DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString icon_pat
                SLOT(OnActionInvoked(uint, QString)));
   bus_.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), this,
                SLOT(OnNotificationClosed(uint, uint)));
-  bus_.connect(kBusService, kBusPath, kBusService, QStringLiteral("NameOwnerChanged"), this,
-               SLOT(OnOwnerChanged(QString, QString, QString)));
+  // Only this service's comings and goings: every other program's would wake her too.
+  auto* owner_changes =
+      new QDBusServiceWatcher(kService, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
+  connect(owner_changes, &QDBusServiceWatcher::serviceOwnerChanged, this,
+          &DesktopNotifications::OnOwnerChanged);
 
   QDBusMessage has_owner = BusCall(QStringLiteral("NameHasOwner"));
   has_owner << kService;
@@ -64,7 +70,8 @@ bool DesktopNotifications::Notify(const DesktopNotice& notice) {
   }
   QVariantMap hints;
   hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical));
-  hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("tocotte"));
+  // Her desktop entry's name without ".desktop": the service finds her name and icon there.
+  hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.tocotte.Tocotte"));
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
   call << QStringLiteral("とこっと") << uint{0} << icon_path_ << QString::fromStdString(notice.title)
        << QString::fromStdString(notice.body) << actions << hints << int{-1};
@@ -89,11 +96,13 @@ void DesktopNotifications::OnActionInvoked(uint id, const QString& action_key) {
 
 void DesktopNotifications::OnNotificationClosed(uint id, uint /*reason*/) { open_.erase(id); }
 
-void DesktopNotifications::OnOwnerChanged(const QString& name, const QString& /*old_owner*/,
+void DesktopNotifications::OnOwnerChanged(const QString& name, const QString& old_owner,
                                           const QString& new_owner) {
   if (name != kService) return;
   service_owned_ = !new_owner.isEmpty();
-  if (!service_owned_) open_.clear();  // a new service numbers its notices afresh
+  // The service that numbered the open notices is gone, even when another took its name in
+  // the same moment: the next one numbers its notices afresh.
+  if (!old_owner.isEmpty()) open_.clear();
 }
 
 }  // namespace tocotte

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "character/toolbar.h"
+#include "platform/status_notifier_item.h"
 
 namespace tocotte {
 namespace {
@@ -157,7 +158,9 @@ void QtUi::PopupMenu(const std::string& window, const std::vector<MenuEntry>& it
     });
   });
   AddEntries(menu_, items);
-  QPoint at = from_tray ? QCursor::pos() : widget->mapToGlobal(QPoint(x_px, y_px));
+  QPoint at = !from_tray      ? widget->mapToGlobal(QPoint(x_px, y_px))
+              : tray_menu_at_ ? *tray_menu_at_
+                              : QCursor::pos();
   if (align == MenuAlign::kRight) at -= QPoint(menu_->sizeHint().width(), 0);
   menu_->popup(at);
 }
@@ -254,9 +257,27 @@ std::optional<FontChoice> QtUi::ChooseFont(const FontChoice& current) {
   return chosen;
 }
 
-bool QtUi::TrayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool QtUi::TrayAvailable() const {
+  return QSystemTrayIcon::isSystemTrayAvailable() || (tray_item_ && tray_item_->WatcherPresent());
+}
+
+void QtUi::SetTrayBus(const QDBusConnection& bus) {
+  StatusNotifierItem::Handlers handlers;
+  handlers.activate = [this] {
+    if (events_) events_->OnTrayIconClicked(TrayClick::kLeft);
+  };
+  handlers.context_menu = [this](QPoint at) {
+    tray_menu_at_ = at;
+    if (events_) events_->OnTrayIconClicked(TrayClick::kRight);
+    tray_menu_at_.reset();
+  };
+  handlers.watcher_changed = [this] { RouteTrayIcon(); };
+  tray_item_ = std::make_unique<StatusNotifierItem>(bus, ProgramIcon(), std::move(handlers));
+}
 
 void QtUi::ShowTrayIcon(const std::string& tip) {
+  tray_wanted_ = true;
+  tray_tip_ = tip;
   if (!tray_) {
     tray_ = std::make_unique<QSystemTrayIcon>(ProgramIcon());
     QObject::connect(tray_.get(), &QSystemTrayIcon::activated, tray_.get(),
@@ -276,16 +297,34 @@ void QtUi::ShowTrayIcon(const std::string& tip) {
                            break;
                        }
                      });
+    tray_->setToolTip(QString::fromStdString(tip));
+    // With a watcher there when Qt first looked, Qt makes its own bus item once the icon is
+    // shown; that one serves.
+    tray_->show();
+    qt_tray_on_bus_ = StatusNotifierItem::QtMadeItsOwnItem();
   }
   tray_->setToolTip(QString::fromStdString(tip));
-  // Shown even while no tray is there: on X11 Qt then watches for a tray to announce itself
-  // and docks the icon the moment one does, so a panel that starts after her gets it at once.
-  tray_->show();
+  RouteTrayIcon();
 }
 
 // Hidden rather than destroyed: this is often called from the icon's own click report.
 void QtUi::RemoveTrayIcon() {
-  if (tray_) tray_->hide();
+  tray_wanted_ = false;
+  RouteTrayIcon();
+}
+
+void QtUi::RouteTrayIcon() {
+  if (tray_item_) {
+    if (tray_wanted_ && !qt_tray_on_bus_) {
+      tray_item_->Show(QString::fromStdString(tray_tip_));
+    } else {
+      tray_item_->Hide();
+    }
+  }
+  if (!tray_) return;
+  // Shown even while no tray is there: on X11 Qt then watches for a tray to announce itself
+  // and docks the icon the moment one does, so a panel that starts after her gets it at once.
+  tray_->setVisible(tray_wanted_ && !(tray_item_ && tray_item_->OnBus()));
 }
 
 // A native Wayland window is placed by the compositor, which never tells where.

@@ -5,19 +5,24 @@
 // Coordinates are Qt's device-independent pixels throughout, the same units the views use
 // for window positions, so rectangles and menu points from here and there agree.
 
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ports/ui.h"
 
+class QDBusConnection;
 class QMenu;
 class QSystemTrayIcon;
 
 namespace tocotte {
+
+class StatusNotifierItem;
 
 class QtUi : public Ui {
  public:
@@ -25,6 +30,9 @@ class QtUi : public Ui {
   ~QtUi() override;
 
   void SetEvents(UiEvents* events) { events_ = events; }
+  // The bus on which a tray that starts after her (a StatusNotifierWatcher) is watched for and
+  // reached; without it only the tray Qt finds on its own is used.
+  void SetTrayBus(const QDBusConnection& bus);
   // A window destroyed later simply becomes unknown again.
   void RegisterWindow(const std::string& name, QWidget* window);
   // A window made only when the program first shows or places it: most of the program's
@@ -58,6 +66,9 @@ class QtUi : public Ui {
   QWidget* FindOrMake(const std::string& name);
   void AddEntries(QMenu* menu, const std::vector<MenuEntry>& items);
   void Chosen(const std::string& name);
+  // Her icon goes to her own bus item while a watcher is there and Qt's icon is not one
+  // already, to Qt's icon otherwise: never both.
+  void RouteTrayIcon();
 
   // A frame placed before the window manager framed the window: its size is taken again once
   // the frame is known, so a window saved with its frame comes back the same size.
@@ -72,6 +83,13 @@ class QtUi : public Ui {
   std::map<std::string, std::function<QWidget*()>> makers_;
   QPointer<QMenu> menu_;
   std::unique_ptr<QSystemTrayIcon> tray_;
+  std::unique_ptr<StatusNotifierItem> tray_item_;
+  bool tray_wanted_ = false;
+  std::string tray_tip_;
+  // Qt put its own item on the bus (a watcher was there when it chose): that one serves.
+  bool qt_tray_on_bus_ = false;
+  // Where the panel asked for the tray menu, while that request is being handled.
+  std::optional<QPoint> tray_menu_at_;
 };
 
 }  // namespace tocotte
