@@ -1,6 +1,8 @@
 # The Debian package: `cpack -G DEB` in a build folder makes tocotte_<version>_<arch>.deb from
 # what `cmake --install` puts in place, under /usr. Configure that build with
-# -DCMAKE_INSTALL_PREFIX=/usr -DTOCOTTE_DPKG_BUILDFLAGS=ON (Debian's hardened build flags), so that the sound module goes to the multiarch library folder
+# -DCMAKE_INSTALL_PREFIX=/usr -DTOCOTTE_DPKG_BUILDFLAGS=ON (Debian's hardened build flags; the
+# program then goes to /usr/games, as Debian wants of a package in games), so that the sound
+# module goes to the multiarch library folder
 # (/usr/lib/<triplet>/tocotte) rather than /usr/lib/tocotte, where CPack would add ldconfig
 # calls that a private module does not need.
 
