@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <tuple>
 
 #include "core/window_placement.h"
 #include "tests/scenario/harness.h"
@@ -28,6 +30,29 @@ bool RoomFor(const PixelRect& screen, const std::vector<PixelRect>& taken, int w
     }
   }
   return false;
+}
+
+// How much of her, of the chat window's input line and of the other open windows a frame
+// covers, in the order they count.
+using Cover = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+Cover CoverOf(const PixelRect& frame, const PixelRect& her, const PixelRect& input_line,
+              const std::map<std::string, PixelRect>& open) {
+  std::int64_t others = 0;
+  for (const auto& [name, o] : open) others += Covered(frame, o);
+  return {Covered(frame, her), Covered(frame, input_line), others};
+}
+
+// The least any place on the screen covers, tried every two pixels.
+Cover LeastCover(const PixelRect& screen, int w, int h, const PixelRect& her,
+                 const PixelRect& input_line, const std::map<std::string, PixelRect>& open) {
+  std::optional<Cover> least;
+  for (int y = screen.top; y + h <= screen.top + screen.height; y += 2) {
+    for (int x = screen.left; x + w <= screen.left + screen.width; x += 2) {
+      const Cover c = CoverOf({x, y, w, h}, her, input_line, open);
+      if (!least || c < *least) least = c;
+    }
+  }
+  return least.value_or(Cover{});
 }
 
 TEST(WindowPlacement, EveryWindowOpensClearOfWhatIsOnScreenWhereverThereIsRoom) {
@@ -96,6 +121,11 @@ TEST(WindowPlacement, EveryWindowOpensClearOfWhatIsOnScreenWhereverThereIsRoom) 
       }
       if (room) {
         for (const auto& [name, o] : open) EXPECT_EQ(Covered(got, o), 0) << "covers " << name;
+      } else {  // where nothing is clear, the least covering place
+        const Cover least = LeastCover(screen, got.width, got.height, her, input_line, open);
+        EXPECT_LE(CoverOf(got, her, input_line, open), least)
+            << "covers " << std::get<0>(least) << "/" << std::get<1>(least) << "/"
+            << std::get<2>(least) << " at least";
       }
       h.ui.visible_windows.insert(d.name);
       open[d.name] = got;
