@@ -202,6 +202,8 @@ void CharacterWindow::TakeSize() {
   const int size = SizeOnScreen();
   if (size == size_percent_) return;
   size_percent_ = size;
+  // Drawn first: the resize below already runs the program's handler, and a sync with it.
+  DrawAnew();
   const QPoint at = pos();
   setFixedSize(WindowSize());
   if (const QScreen* on = screen()) {
@@ -211,7 +213,6 @@ void CharacterWindow::TakeSize() {
                     {area.x(), area.y(), area.width(), area.height()});
     if (QPoint(fitted.left, fitted.top) != at) move(fitted.left, fitted.top);
   }
-  DrawAnew();
   update();
 }
 
