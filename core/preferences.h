@@ -39,6 +39,14 @@ struct Preferences {
 inline constexpr char kPreferencesFile[] = "Preferences.txt";
 inline constexpr int kHerSizes[] = {100, 150, 200};
 
+// Her size as the window takes it, and a length of her pictures at that size, in pixels.
+inline int HerSizePercent(const Preferences& preferences) {
+  return preferences.her_size_percent < 100   ? 100
+         : preferences.her_size_percent > 200 ? 200
+                                              : preferences.her_size_percent;
+}
+inline int AtHerSize(int pixels, int size_percent) { return (pixels * size_percent + 50) / 100; }
+
 // Reads the file once; a missing file leaves the defaults.
 void ReadPreferences(Program& program);
 // Writes the file atomically; false (told to the user) when it could not be written.

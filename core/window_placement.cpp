@@ -8,6 +8,7 @@
 
 #include "core/clear_of_her.h"
 #include "core/file_io.h"
+#include "core/preferences.h"
 #include "core/program.h"
 
 namespace tocotte {
@@ -20,8 +21,6 @@ constexpr int kInputLineDepthPx = 64;
 // A window standing this much or less from where it was put has not been moved by the user:
 // window managers shift a frame by its decorations when they frame it.
 constexpr int kMoveTolerancePx = 40;
-// Her window's size, as start-up places it.
-constexpr int kHerWidthTwips = 2900, kHerHeightTwips = 3065;
 
 std::int64_t Covered(const PixelRect& a, const PixelRect& b) {
   const int w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
@@ -159,15 +158,33 @@ PlacementScene SceneWithHer(Program& program, const std::string& window) {
   Ui& ui = program.ports.ui;
   PlacementScene scene = SceneAround(ui, window);
   if (!scene.her && program.main.TaskTrayFrag != 1) {
-    const Tocotte& t = program.tocotte;
-    const PixelRect saved{t.GamenLeft / kTwipsPerPixel, t.GamenHeight / kTwipsPerPixel,
-                          kHerWidthTwips / kTwipsPerPixel, kHerHeightTwips / kTwipsPerPixel};
-    scene.her = FitOnScreen(saved, ui.ScreenAreaFor(saved));
+    scene.her = HerSavedFrame(program);
   }
   return scene;
 }
 
 }  // namespace
+
+int HerSizeOnScreen(int chosen_percent, const PixelRect& area) {
+  int size = kHerSizes[0];
+  for (const int s : kHerSizes) {
+    const bool fits = area.width <= 0 || (AtHerSize(kHerWidthPx, s) <= area.width &&
+                                          AtHerSize(kHerHeightPx, s) <= area.height);
+    if (s <= chosen_percent && fits) size = s;
+  }
+  return size;
+}
+
+PixelRect HerSavedFrame(const Program& program) {
+  const Tocotte& t = program.tocotte;
+  PixelRect saved{t.GamenLeft / kTwipsPerPixel, t.GamenHeight / kTwipsPerPixel, kHerWidthPx,
+                  kHerHeightPx};
+  const PixelRect area = program.ports.ui.ScreenAreaFor(saved);
+  const int size = HerSizeOnScreen(HerSizePercent(program.preferences), area);
+  saved.width = AtHerSize(kHerWidthPx, size);
+  saved.height = AtHerSize(kHerHeightPx, size);
+  return FitOnScreen(saved, area);
+}
 
 PixelRect ClearOfHer(Program& program, const std::string& window, const PixelRect& frame) {
   const PlacementScene scene = SceneWithHer(program, window);

@@ -40,6 +40,16 @@ PixelRect ChoosePlace(const PlacementScene& scene, int width_px, int height_px);
 // The scene as the screen shows it now, without the window being placed.
 PlacementScene SceneAround(const Ui& ui, const std::string& window);
 
+// Her window's size at her pictures' own size, in pixels.
+inline constexpr int kHerWidthPx = 193, kHerHeightPx = 204;
+// The size her window takes on a screen of that available area, in percent: the size chosen,
+// or the largest smaller one at which she fits the screen.
+int HerSizeOnScreen(int chosen_percent, const PixelRect& area);
+
+// Her window's frame where her saved place puts it, at her size, on the screen: where she
+// stands before her window is shown.
+PixelRect HerSavedFrame(const Program& program);
+
 // Places the window by ChoosePlace, or where the user moved it before; the window keeps its
 // frame's size when it has been framed, else takes the inside size given.
 void PlaceBesideMainWindow(Program& program, const std::string& window, int width_px,

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -20,7 +21,9 @@
 #include "character/pointer.h"
 #include "character/toolbar.h"
 #include "program/life_cycle.h"
+#include "core/preferences.h"
 #include "core/program.h"
+#include "core/window_placement.h"
 #include "program/settings_conversation.h"
 #include "platform/changed_area.h"
 #include "platform/paint_in_bands.h"
@@ -31,9 +34,8 @@
 namespace tocotte {
 namespace {
 
-constexpr int kWidthPx = 2900 / 15;
-constexpr int kHeightPx = 3065 / 15;
-constexpr QRect kWindow(0, 0, kWidthPx, kHeightPx);
+constexpr int kWidthPx = kHerWidthPx;
+constexpr int kHeightPx = kHerHeightPx;
 constexpr QPoint kPictureOrigin(35, 4);
 constexpr QRect kPicture(35, 4, 151, 171);
 constexpr QRect kSpeechArea(8, 63, 140, 105);
@@ -82,9 +84,9 @@ bool IsWholeNumber(qreal ratio) { return ratio == std::floor(ratio); }
 
 // A ratio like 1.5 puts the edge of an area inside a screen pixel: the pixel row and column
 // around it are drawn too, so none is left half old.
-QRegion WidenedForFractionalRatio(const QRegion& dirty) {
+QRegion WidenedForFractionalRatio(const QRegion& dirty, const QRect& whole) {
   QRegion widened;
-  for (const QRect& part : dirty) widened += part.adjusted(-1, -1, 1, 1) & kWindow;
+  for (const QRect& part : dirty) widened += part.adjusted(-1, -1, 1, 1) & whole;
   return widened;
 }
 
@@ -118,20 +120,100 @@ CharacterWindow::CharacterWindow(Program& program, const QtImages& images,
   setAccessibleName(QStringLiteral("ぺみる"));
   // She takes the keyboard when clicked: the menu key opens her menus.
   setFocusPolicy(Qt::ClickFocus);
-  setFixedSize(kWidthPx, kHeightPx);
+  chosen_size_ = program_.preferences.her_size_percent;
+  size_percent_ = SizeOnScreen();
+  setFixedSize(WindowSize());
   setAttribute(Qt::WA_OpaquePaintEvent);
   ratio_ = std::max<qreal>(1, devicePixelRatio());
   MakeCanvas();
   RenderText();
   Sync();
-  Compose(kWindow);
+  Compose(Whole());
+}
+
+qreal CharacterWindow::Density() const { return ratio_ * size_percent_ / 100; }
+
+QSize CharacterWindow::WindowSize() const {
+  return {AtHerSize(kWidthPx, size_percent_), AtHerSize(kHeightPx, size_percent_)};
+}
+
+// Everything is laid out at her pictures' own size; at a size of hers that does not divide the
+// window's pixels evenly, the last of them lie a little beyond that.
+QRect CharacterWindow::Whole() const {
+  const QSize size = WindowSize() * 100;
+  return QRect(0, 0, (size.width() + size_percent_ - 1) / size_percent_,
+               (size.height() + size_percent_ - 1) / size_percent_);
+}
+
+QRect CharacterWindow::InWindow(const QRect& area) const {
+  const qreal size = size_percent_ / 100.0;
+  return QRectF(area.x() * size, area.y() * size, area.width() * size, area.height() * size)
+             .toAlignedRect() &
+         rect();
+}
+
+QRegion CharacterWindow::InWindow(const QRegion& area) const {
+  if (size_percent_ == 100) return area;
+  QRegion scaled;
+  for (const QRect& part : area) scaled += InWindow(part);
+  return scaled;
+}
+
+QPoint CharacterWindow::FromWindow(const QPointF& point) const {
+  return {static_cast<int>(std::floor(point.x() * 100 / size_percent_)),
+          static_cast<int>(std::floor(point.y() * 100 / size_percent_))};
 }
 
 void CharacterWindow::MakeCanvas() {
   if (canvas_painter_.isActive()) canvas_painter_.end();
-  canvas_ = QImage((QSizeF(kWindow.size()) * ratio_).toSize(), QImage::Format_RGB32);
-  canvas_.setDevicePixelRatio(ratio_);
+  canvas_ = QImage((QSizeF(WindowSize()) * ratio_).toSize(), QImage::Format_RGB32);
+  canvas_.setDevicePixelRatio(Density());
   canvas_painter_.begin(&canvas_);
+}
+
+// Everything the window keeps drawn is drawn again at the density it has now.
+void CharacterWindow::DrawAnew() {
+  MakeCanvas();
+  assets_.clear();
+  clock_layer_ = QPixmap();
+  RenderText();
+  if (!Seen()) {
+    behind_ = true;
+    return;
+  }
+  // A frame whose set is released already stays as it was drawn, enlarged or reduced.
+  if (const QImage* frame = images_.Find(frame_shown_, Density())) last_frame_ = *frame;
+  Compose(Whole());
+}
+
+int CharacterWindow::SizeOnScreen() const {
+  const QScreen* on = screen();
+  if (on == nullptr) return HerSizePercent(program_.preferences);
+  const QRect area = on->availableGeometry();
+  return HerSizeOnScreen(HerSizePercent(program_.preferences),
+                         {area.x(), area.y(), area.width(), area.height()});
+}
+
+// A new size of hers takes effect at once; grown from its top left corner, the window is
+// kept wholly on the screen it stands on. On a screen too small for her at that size she takes
+// the largest that fits.
+void CharacterWindow::TakeSize() {
+  chosen_size_ = program_.preferences.her_size_percent;
+  const int size = SizeOnScreen();
+  if (size == size_percent_) return;
+  size_percent_ = size;
+  // Drawn first: the resize below already runs the program's handler, and a sync with it.
+  DrawAnew();
+  const QPoint at = pos();
+  setFixedSize(WindowSize());
+  if (const QScreen* on = screen()) {
+    const QRect area = on->availableGeometry();
+    const PixelRect fitted =
+        FitOnScreen({at.x(), at.y(), width(), height()},
+                    {area.x(), area.y(), area.width(), area.height()});
+    if (QPoint(fitted.left, fitted.top) != at) move(fitted.left, fitted.top);
+  }
+  update();
 }
 
 // Everything the window keeps drawn is drawn again for the screen it is on now; true when
@@ -140,20 +222,15 @@ bool CharacterWindow::AdoptRatio() {
   const qreal ratio = std::max<qreal>(1, devicePixelRatio());
   if (ratio == ratio_) return false;
   ratio_ = ratio;
-  MakeCanvas();
-  assets_.clear();
-  clock_layer_ = QPixmap();
-  RenderText();
-  // A frame whose set is released already stays as it was drawn, enlarged or reduced.
-  if (const QImage* frame = images_.Find(frame_shown_, ratio_)) last_frame_ = *frame;
-  Compose(kWindow);
+  DrawAnew();
   return true;
 }
 
 QRect CharacterWindow::OnCanvas(const QRect& area) const {
-  if (ratio_ == 1) return area;
-  return QRectF(area.x() * ratio_, area.y() * ratio_, area.width() * ratio_,
-                area.height() * ratio_)
+  const qreal density = Density();
+  if (density == 1) return area;
+  return QRectF(area.x() * density, area.y() * density, area.width() * density,
+                area.height() * density)
       .toAlignedRect();
 }
 
@@ -161,8 +238,11 @@ const QPixmap& CharacterWindow::Asset(const std::string& file) {
   auto found = assets_.find(file);
   if (found != assets_.end()) return found->second;
   const QString path = QString::fromStdString(FindAsset(program_.folders, file).string());
+  // Larger than her pictures' own size, on any screen, they come from the copies drawn at
+  // twice the size.
+  const qreal density = Density();
   const QPixmap pixmap =
-      QPixmap::fromImage(ratio_ > 1 ? ReadImageForRatio(path, ratio_) : ReadImage(path));
+      QPixmap::fromImage(density > 1 ? ReadImageForRatio(path, density) : ReadImage(path));
   return assets_[file] = pixmap;
 }
 
@@ -190,8 +270,8 @@ void CharacterWindow::RenderText() {
   const Tocotte& t = program_.tocotte;
   text_blank_ = t.Message.empty() && t.Messageft.empty();
   // At the screen's resolution: on a dense screen the letters get its finer pixels.
-  text_layer_ = QPixmap((QSizeF(kTextLayer.size()) * ratio_).toSize());
-  text_layer_.setDevicePixelRatio(ratio_);
+  text_layer_ = QPixmap((QSizeF(kTextLayer.size()) * Density()).toSize());
+  text_layer_.setDevicePixelRatio(Density());
   text_layer_.fill(Qt::transparent);
   QPainter painter(&text_layer_);
   const int flags = Qt::AlignLeft | Qt::AlignTop;
@@ -224,8 +304,8 @@ void CharacterWindow::CatchUp() {
   hands_shown_ = Hands();
   if (TakeTextLook()) RenderText();
   frame_shown_ = program_.tocotte.AnimeFrame;
-  if (const QImage* frame = images_.Find(frame_shown_, ratio_)) last_frame_ = *frame;
-  Compose(kWindow);
+  if (const QImage* frame = images_.Find(frame_shown_, Density())) last_frame_ = *frame;
+  Compose(Whole());
 }
 
 // Only what changed is repainted: most of the time a frame of hers or the second hand.
@@ -234,13 +314,14 @@ void CharacterWindow::Sync() {
     caption_shown_ = program_.tocotte.Caption;
     setWindowTitle(QString::fromStdString(caption_shown_));
   }
+  if (program_.preferences.her_size_percent != chosen_size_) TakeSize();
   if (!Seen()) {
     behind_ = true;
     return;
   }
   if (behind_) {
     CatchUp();
-    PutOnScreen(kWindow);
+    PutOnScreen(Whole());
     return;
   }
   QRegion dirty;
@@ -258,7 +339,7 @@ void CharacterWindow::Sync() {
   }
   if (program_.tocotte.AnimeFrame != frame_shown_) {
     frame_shown_ = program_.tocotte.AnimeFrame;
-    if (const QImage* frame = images_.Find(frame_shown_, ratio_)) {
+    if (const QImage* frame = images_.Find(frame_shown_, Density())) {
       QRect changed = ChangedArea(last_frame_, *frame);
       if (frame->devicePixelRatio() != 1) {
         changed = InWindowPixels(changed, frame->devicePixelRatio());
@@ -272,14 +353,15 @@ void CharacterWindow::Sync() {
     dirty += kClock;
   }
   if (!dirty.isEmpty()) {
-    if (ratio_ > 1 && !IsWholeNumber(ratio_)) dirty = WidenedForFractionalRatio(dirty);
+    if (!IsWholeNumber(Density())) dirty = WidenedForFractionalRatio(dirty, Whole());
     Compose(dirty);
     PutOnScreen(dirty);
   }
 }
 
 void CharacterWindow::Compose(const QRegion& dirty) {
-  if (ratio_ == 1) {
+  const qreal density = Density();
+  if (density == 1) {
     for (const QRect& part : dirty) {
       PaintInBands(canvas_painter_, part,
                    [this](const QRect& band) { PaintBand(canvas_painter_, band); });
@@ -289,7 +371,7 @@ void CharacterWindow::Compose(const QRegion& dirty) {
   // Bands of fewer rows of the window's, overlapping by a row so that at a fractional ratio
   // no screen row falls between two of them. Whatever a band draws is drawn whole, so a row
   // drawn twice comes out the same.
-  const int rows = std::max(1, static_cast<int>(kDenseBandDeviceRows / ratio_));
+  const int rows = std::max(1, static_cast<int>(kDenseBandDeviceRows / density));
   for (const QRect& part : dirty) {
     for (int top = part.top(); top <= part.bottom(); top += rows) {
       const QRect band = part & QRect(part.left(), top - 1, part.width(), rows + 2);
@@ -307,7 +389,8 @@ void CharacterWindow::PutOnScreen(const QRegion& dirty) {
   QBackingStore* store = backingStore();
   QWindow* window = windowHandle();
   if (store == nullptr || window == nullptr || !window->isExposed()) return;  // painted on exposure
-  store->beginPaint(dirty);
+  const QRegion shown = InWindow(dirty);
+  store->beginPaint(shown);
   QPaintDevice* device = store->paintDevice();
   auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
   // An opaque RGB32 pixel is also a valid premultiplied ARGB32 one.
@@ -325,15 +408,15 @@ void CharacterWindow::PutOnScreen(const QRegion& dirty) {
     }
   } else {  // drawn for a screen of another density, or another format: a painter converts
     QPainter painter(device);
-    if (ratio_ == 1) {
+    if (Density() == 1) {
       for (const QRect& part : dirty) painter.drawImage(part.topLeft(), canvas_, part);
     } else {
-      painter.setClipRegion(dirty);
-      painter.drawImage(QPoint(0, 0), canvas_);
+      painter.setClipRegion(shown);
+      painter.drawImage(QRectF(rect()), canvas_, QRectF(canvas_.rect()));
     }
   }
   store->endPaint();
-  store->flush(dirty, window);
+  store->flush(shown, window);
 }
 
 // The face with the hour and minute hands changes once a minute and is kept as a picture;
@@ -345,11 +428,11 @@ void CharacterWindow::DrawClock(QPainter& painter) {
   const auto minute_hands_end = hands.begin() + 4;
   if (clock_layer_.isNull() || !std::equal(hands.begin(), minute_hands_end, layer_hands_.begin())) {
     layer_hands_ = hands;
-    clock_layer_ = QPixmap((QSizeF(kClock.size()) * ratio_).toSize());
-    clock_layer_.setDevicePixelRatio(ratio_);
+    clock_layer_ = QPixmap((QSizeF(kClock.size()) * Density()).toSize());
+    clock_layer_.setDevicePixelRatio(Density());
     QPainter layer(&clock_layer_);
     // A dense screen has the pixels for hands without steps.
-    if (ratio_ > 1) layer.setRenderHint(QPainter::Antialiasing);
+    if (Density() > 1) layer.setRenderHint(QPainter::Antialiasing);
     layer.translate(-kClock.topLeft());
     layer.drawPixmap(kClock.topLeft(), Asset("tokei.bmp"));
     const QColor ink = palette().color(QPalette::WindowText);
@@ -362,7 +445,7 @@ void CharacterWindow::DrawClock(QPainter& painter) {
   }
   painter.drawPixmap(kClock.topLeft(), clock_layer_);
   if (t.clock_second_hand_x != 999) {
-    painter.setRenderHint(QPainter::Antialiasing, ratio_ > 1);
+    painter.setRenderHint(QPainter::Antialiasing, Density() > 1);
     painter.setPen(QPen(QColor(255, 0, 0), 1));
     painter.drawLine(centre, OnClock(t.clock_second_hand_x, t.clock_second_hand_y));
   }
@@ -378,10 +461,10 @@ void CharacterWindow::paintEvent(QPaintEvent* event) {
     update();
   }
   QPainter painter(this);
-  if (ratio_ == 1) {
+  if (Density() == 1) {
     for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), canvas_, part);
-  } else {
-    painter.drawImage(QPoint(0, 0), canvas_);  // the painter keeps to the region
+  } else {  // the painter keeps to the region
+    painter.drawImage(QRectF(rect()), canvas_, QRectF(canvas_.rect()));
   }
 }
 
@@ -415,8 +498,9 @@ std::optional<ToolbarButton> CharacterWindow::ButtonAt(const QPoint& point) cons
   return std::nullopt;
 }
 
+// Clicks are taken at her pictures' own size, whatever her size on the screen.
 void CharacterWindow::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = FromWindow(event->position());
   if (auto button = ButtonAt(at)) {
     pressed_ = button;
     OnToolbarPress(program_, *button, ToMouseButton(event->button()));
@@ -476,14 +560,16 @@ bool CharacterWindow::event(QEvent* event) {
   if (new_screen) {
     const bool handled = QWidget::event(event);
     if (AdoptRatio()) update();
+    TakeSize();
     return handled;
   }
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     QString tip;
-    if (auto button = ButtonAt(help->pos())) {
+    const QPoint at = FromWindow(help->pos());
+    if (auto button = ButtonAt(at)) {
       tip = QString::fromStdString(ToolbarToolTip(program_, *button));
-    } else if (kClock.contains(help->pos())) {
+    } else if (kClock.contains(at)) {
       tip = QString::fromStdString(ClockToolTip(program_));
     }
     if (tip.isEmpty()) {

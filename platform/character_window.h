@@ -60,6 +60,18 @@ class CharacterWindow : public QWidget {
   // these follow the window to a screen of another density.
   void MakeCanvas();
   bool AdoptRatio();
+  void DrawAnew();
+  // Her size (a setting of hers) enlarges the whole window: the window's pixels are her
+  // pictures' own times the size, and the canvas has that many more of them. Everything is
+  // laid out and clicked in her pictures' own pixels.
+  void TakeSize();
+  int SizeOnScreen() const;
+  qreal Density() const;  // canvas pixels per pixel of her pictures' own size
+  QSize WindowSize() const;
+  QRect Whole() const;
+  QRect InWindow(const QRect& area) const;
+  QRegion InWindow(const QRegion& area) const;
+  QPoint FromWindow(const QPointF& point) const;
   QRect OnCanvas(const QRect& area) const;
   void PaintBand(QPainter& painter, const QRect& dirty);
   // Compares what a part shows with the program's state and takes the new state over; a part
@@ -94,6 +106,8 @@ class CharacterWindow : public QWidget {
   // and only its pixels are copied to the screen. Above a ratio of 1 it has the screen's
   // pixels; areas stay in the window's own coordinates.
   qreal ratio_ = 1;
+  int chosen_size_ = 100;   // her size as the user chose it
+  int size_percent_ = 100;  // as the window takes it on its screen
   QImage canvas_;
   QPainter canvas_painter_;
 };

@@ -87,6 +87,14 @@ void QtUi::ApplyWantedFrame(QWidget* widget) {
   widget->removeEventFilter(frame_watch_.get());
   widget->resize(std::max(1, frame.width() - decorations.width()),
                  std::max(1, frame.height() - decorations.height()));
+  // A window of fixed size keeps its size, and its frame is larger by the decorations than the
+  // place the program found for it: it is brought back wholly onto its screen.
+  if (const QScreen* screen = widget->screen()) {
+    const QRect now = widget->frameGeometry();
+    const PixelRect fitted =
+        FitOnScreen(ToPixelRect(now), ToPixelRect(screen->availableGeometry()));
+    if (fitted.left != now.left() || fitted.top != now.top()) widget->move(fitted.left, fitted.top);
+  }
 }
 
 void QtUi::RegisterWindow(const std::string& name, QWidget* window) { windows_[name] = window; }

@@ -23,6 +23,7 @@
 #include "program/greeting.h"
 #include "secretary/memo.h"
 #include "secretary/schedule.h"
+#include "core/preferences.h"
 #include "core/program.h"
 #include "core/user_settings.h"
 #include "core/window_placement.h"
@@ -34,8 +35,6 @@
 namespace tocotte {
 namespace {
 
-constexpr int kWindowWidthTwips = 2900;
-constexpr int kWindowHeightTwips = 3065;
 constexpr char kChimeFile[] = "2216S010.WAV";
 constexpr char kTrayTip[] = "とこっと・ぺみるちゃん";
 const std::string kInfo = "■information:";
@@ -227,11 +226,7 @@ void OnNotYet(Program& program) {
 }
 
 void PlaceMainWindow(Program& program) {
-  const Tocotte& t = program.tocotte;
-  const PixelRect saved{t.GamenLeft / kTwipsPerPixel, t.GamenHeight / kTwipsPerPixel,
-                        kWindowWidthTwips / kTwipsPerPixel, kWindowHeightTwips / kTwipsPerPixel};
-  const PixelRect frame = FitOnScreen(saved, program.ports.ui.ScreenAreaFor(saved));
-  program.ports.ui.PlaceWindow(kMainWindow, frame, WindowShowState::kNormal);
+  program.ports.ui.PlaceWindow(kMainWindow, HerSavedFrame(program), WindowShowState::kNormal);
 }
 
 // The watch runs from start-up while the signal is on.
@@ -274,6 +269,8 @@ void LoadMainWindow(Program& program) {
   Tocotte& t = program.tocotte;
   TocotteMain& m = program.main;
 
+  // Her size first: the windows that open now find their places beside her at that size.
+  ReadPreferences(program);
   const SettingsFileStatus user_status = ReadUserData(program);
   ReadAuthorFile(program);
   ReadGazouList(program);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <tuple>
 
 #include "core/window_placement.h"
 #include "tests/scenario/harness.h"
@@ -30,17 +32,53 @@ bool RoomFor(const PixelRect& screen, const std::vector<PixelRect>& taken, int w
   return false;
 }
 
+// How much of her, of the chat window's input line and of the other open windows a frame
+// covers, in the order they count.
+using Cover = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+Cover CoverOf(const PixelRect& frame, const PixelRect& her, const PixelRect& input_line,
+              const std::map<std::string, PixelRect>& open) {
+  std::int64_t others = 0;
+  for (const auto& [name, o] : open) others += Covered(frame, o);
+  return {Covered(frame, her), Covered(frame, input_line), others};
+}
+
+// The least any place on the screen covers, tried every two pixels.
+Cover LeastCover(const PixelRect& screen, int w, int h, const PixelRect& her,
+                 const PixelRect& input_line, const std::map<std::string, PixelRect>& open) {
+  std::optional<Cover> least;
+  for (int y = screen.top; y + h <= screen.top + screen.height; y += 2) {
+    for (int x = screen.left; x + w <= screen.left + screen.width; x += 2) {
+      const Cover c = CoverOf({x, y, w, h}, her, input_line, open);
+      if (!least || c < *least) least = c;
+    }
+  }
+  return least.value_or(Cover{});
+}
+
 TEST(WindowPlacement, EveryWindowOpensClearOfWhatIsOnScreenWhereverThereIsRoom) {
-  // 1280 × 800 and 1920 × 1080, at a scale of 1 and of 2 (half as many logical pixels).
-  for (const PixelRect screen : {PixelRect{0, 0, 1280, 770}, PixelRect{0, 0, 1920, 1050},
-                                 PixelRect{0, 0, 640, 370}, PixelRect{0, 0, 960, 510}}) {
-    SCOPED_TRACE(::testing::Message() << "screen " << screen.width << "x" << screen.height);
+  struct Case {
+    PixelRect screen;
+    int her_size;  // percent
+    int her_width;  // as she stands on that screen
+  };
+  // 1280 × 800 and 1920 × 1080, at a scale of 1 and of 2 (half as many logical pixels), with
+  // her at her own size and at twice it (on the small screen, the largest size that fits).
+  for (const Case c : {Case{{0, 0, 1280, 770}, 100, 193}, Case{{0, 0, 1920, 1050}, 100, 193},
+                       Case{{0, 0, 640, 370}, 100, 193}, Case{{0, 0, 960, 510}, 100, 193},
+                       Case{{0, 0, 1280, 770}, 200, 386}, Case{{0, 0, 640, 370}, 200, 290},
+                       Case{{0, 0, 960, 510}, 200, 386}}) {
+    const PixelRect screen = c.screen;
+    SCOPED_TRACE(::testing::Message() << "screen " << screen.width << "x" << screen.height
+                                      << ", her size " << c.her_size);
     Harness h;
     h.ui.screen = screen;
+    h.WriteFile("Preferences.txt", "HerSize=" + std::to_string(c.her_size) + "\n");
     h.StartQuietly();
     Program& p = h.program();
     ASSERT_TRUE(h.ui.IsWindowVisible(kMainWindow));
     const PixelRect her = h.ui.WindowRect(kMainWindow);
+    EXPECT_EQ(her.width, c.her_width);
+    EXPECT_EQ(Covered(her, screen), std::int64_t{her.width} * her.height) << "she is off the screen";
     // The chat window where its file keeps it, brought onto the screen.
     const FormDescription& chat = p.chat_monitor.form.description();
     PixelRect chat_frame = FitOnScreen(h.ui.WindowRect(kChatWindow), screen);
@@ -83,6 +121,11 @@ TEST(WindowPlacement, EveryWindowOpensClearOfWhatIsOnScreenWhereverThereIsRoom) 
       }
       if (room) {
         for (const auto& [name, o] : open) EXPECT_EQ(Covered(got, o), 0) << "covers " << name;
+      } else {  // where nothing is clear, the least covering place
+        const Cover least = LeastCover(screen, got.width, got.height, her, input_line, open);
+        EXPECT_LE(CoverOf(got, her, input_line, open), least)
+            << "covers " << std::get<0>(least) << "/" << std::get<1>(least) << "/"
+            << std::get<2>(least) << " at least";
       }
       h.ui.visible_windows.insert(d.name);
       open[d.name] = got;
@@ -154,6 +197,38 @@ TEST(WindowPlacement, TheChatWindowRestoredOnHerComesBackBesideHer) {
     EXPECT_EQ(Covered(chat, her), 0);
     EXPECT_EQ(std::tie(chat.width, chat.height), std::make_tuple(505, 244));
     if (c.kept) EXPECT_EQ(std::tie(chat.left, chat.top), std::make_tuple(100, 200));
+  }
+}
+
+}  // namespace
+}  // namespace tocotte::testing
+
+namespace tocotte::testing {
+namespace {
+
+// Her saved place, kept in her pictures' own pixels, holds her larger window wholly on the
+// screen; a screen too small for her at the size chosen has her at the largest that fits.
+TEST(WindowPlacement, HerSavedPlaceHoldsHerAtHerSizeOnTheScreen) {
+  struct Case {
+    PixelRect screen;
+    int size;
+    PixelRect want;
+  };
+  for (const Case c : {Case{{0, 0, 1280, 770}, 100, {1080, 560, 193, 204}},
+                       Case{{0, 0, 1280, 770}, 150, {990, 464, 290, 306}},
+                       Case{{0, 0, 1280, 770}, 200, {894, 362, 386, 408}},
+                       Case{{0, 0, 640, 370}, 200, {350, 64, 290, 306}}}) {
+    SCOPED_TRACE(::testing::Message() << c.screen.width << " wide, size " << c.size);
+    Harness h;
+    h.ui.screen = c.screen;
+    h.StartQuietly();
+    Program& p = h.program();
+    p.tocotte.GamenLeft = 1080 * kTwipsPerPixel;
+    p.tocotte.GamenHeight = 560 * kTwipsPerPixel;
+    p.preferences.her_size_percent = c.size;
+    const PixelRect got = HerSavedFrame(p);
+    EXPECT_EQ(std::tie(got.left, got.top, got.width, got.height),
+              std::tie(c.want.left, c.want.top, c.want.width, c.want.height));
   }
 }
 
