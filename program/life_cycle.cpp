@@ -277,8 +277,6 @@ void LoadMainWindow(Program& program) {
   ReadMusicList(program);
   const SettingsFileStatus voice_status = ReadKoeData(program);
   ReadChatFile(program);
-  // Her own settings: her size counts for where windows go from here on.
-  ReadPreferences(program);
   RestoreChatWindow(program);
 
   Print(program, kDashLine);
