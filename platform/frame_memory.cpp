@@ -43,7 +43,8 @@ struct Copy {
 // system costs every processor a flush of its address cache. A gesture's frames follow one
 // another through these blocks, and a frame asked for again while its block is spare comes
 // back as it is, not even unpacked. A larger picture's memory goes back at once.
-constexpr std::size_t kSpareBlocks = 8;
+// Twelve: her longest gesture, reading her book, keeps eleven frames in use at once.
+constexpr std::size_t kSpareBlocks = 12;
 constexpr std::size_t kSpareBlockBytes = 256 << 10;
 
 struct Kept {
@@ -117,12 +118,17 @@ Copy Pack(Block* block) {
   if (block->pixel_bytes > INT_MAX) return copy;
   const int pixel_bytes = static_cast<int>(block->pixel_bytes);
   const int bound = LZ4_compressBound(pixel_bytes);
-  const auto scratch = std::make_unique<char[]>(bound);
+  // Kept from one frame to the next: a frame's worth of fresh pages for every packing would
+  // be mapped, faulted in and given back each time. A larger picture packs through its own.
+  thread_local std::vector<char> kept_scratch;
+  std::vector<char> own_scratch;
+  std::vector<char>& scratch = block->pixel_bytes <= kSpareBlockBytes ? kept_scratch : own_scratch;
+  if (scratch.size() < static_cast<std::size_t>(bound)) scratch.resize(bound);
   const int size = LZ4_compress_default(reinterpret_cast<const char*>(Pixels(block)),
-                                        scratch.get(), pixel_bytes, bound);
+                                        scratch.data(), pixel_bytes, bound);
   if (size <= 0 || static_cast<std::size_t>(size) > kKeptFrameBytes) return copy;
   copy.bytes = std::make_unique<char[]>(size);
-  std::memcpy(copy.bytes.get(), scratch.get(), size);
+  std::memcpy(copy.bytes.get(), scratch.data(), size);
   copy.size = size;
   return copy;
 }
