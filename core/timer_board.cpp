@@ -98,13 +98,21 @@ std::optional<Millis> TimerBoard::DueThatMatters(Entry& entry, Millis now) {
   return first_phase_from(*matters);
 }
 
-std::optional<Millis> TimerBoard::NextDue() {
+std::optional<Millis> TimerBoard::NextDue(Millis gather_ms) {
   const Millis now = Now();
   std::optional<Millis> next;
+  dues_.clear();
   for (auto& entry : timers_) {
     if (!entry.enabled || entry.interval <= 0) continue;
     const std::optional<Millis> due = DueThatMatters(entry, now);
-    if (due && (!next || *due < *next)) next = due;
+    if (!due) continue;
+    dues_.push_back(*due);
+    if (!next || *due < *next) next = due;
+  }
+  if (!next || gather_ms <= 0) return next;
+  const Millis first = *next;
+  for (const Millis due : dues_) {
+    if (due > *next && due <= first + gather_ms) next = due;
   }
   return next;
 }

@@ -97,7 +97,10 @@ class TimerBoard {
 
   // The monotonic time at which the earliest enabled timer is due; nullopt when none is.
   // Not const: it first moves the due time of quiet timers past the ticks they skip.
-  std::optional<Millis> NextDue();
+  // With a gathering window, the time moves on to the last due time within that many
+  // milliseconds of the earliest, so timers due close together run in one wake (the earlier
+  // ones that much late, as in a late loop).
+  std::optional<Millis> NextDue(Millis gather_ms = 0);
 
   // Runs every timer that is due at the clock's current time, each at most once.
   void RunDue();
@@ -136,6 +139,7 @@ class TimerBoard {
   std::function<void()> listener_;
   bool running_ = false;
   std::vector<bool> ran_;
+  std::vector<Millis> dues_;  // NextDue's, kept to spare an allocation a wake
   std::vector<std::string> expected_later_;
   mutable std::vector<std::string> faults_;  // which timers RunDue has run, kept to spare an allocation a wake
 };

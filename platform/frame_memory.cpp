@@ -38,16 +38,22 @@ struct Copy {
   int size = 0;
 };
 
-// The memory of a couple of released frames is kept for the next ones: fresh pages for every
-// frame would each be faulted in and cleared. A larger picture's memory goes back at once.
-constexpr std::size_t kSpareBlocks = 2;
+// The memory of the frames released last is kept, pixels and all, for the next frames: fresh
+// pages for every frame would each be faulted in and cleared, and memory given back to the
+// system costs every processor a flush of its address cache. A gesture's frames follow one
+// another through these blocks, and a frame asked for again while its block is spare comes
+// back as it is, not even unpacked. A larger picture's memory goes back at once.
+// Eight: twelve, enough for the eleven frames her book keeps in use at once, measured no
+// lighter and cost 0.5 MB more of her own memory.
+constexpr std::size_t kSpareBlocks = 8;
 constexpr std::size_t kSpareBlockBytes = 256 << 10;
 
 struct Kept {
   std::mutex mutex;
   std::vector<Copy> copies;  // the one used longest ago first
   std::size_t bytes = 0;
-  std::vector<Block*> spare;
+  std::vector<Block*> spare;  // released last first, each still holding its frame
+  std::vector<Block*> given_out;  // frames in use
 
   std::vector<Copy>::iterator Find(const std::string& path) {
     return std::find_if(copies.begin(), copies.end(),
@@ -63,14 +69,25 @@ struct Kept {
     copies.push_back(std::move(copy));
     while (bytes > kKeptFrameBytes) Drop(copies.begin());
   }
-  // Memory for a frame of that many pixel bytes: a spare block of the same size, or new.
+  // The spare block still holding that file's frame at that version, taken out of the spares.
+  Block* TakeSpareFrame(const std::string& path, const FileStamp& stamp) {
+    const auto same = std::find_if(spare.begin(), spare.end(), [&](const Block* block) {
+      return block->stamp == stamp && block->path == path;
+    });
+    if (same == spare.end()) return nullptr;
+    Block* block = *same;
+    spare.erase(same);
+    return block;
+  }
+  // Memory for a frame of that many pixel bytes: the spare block of that size released
+  // longest ago, or new.
   Block* TakeBlock(std::size_t pixel_bytes) {
-    const auto same = std::find_if(spare.begin(), spare.end(), [&](Block* block) {
+    const auto same = std::find_if(spare.rbegin(), spare.rend(), [&](Block* block) {
       return block->pixel_bytes == pixel_bytes;
     });
-    if (same != spare.end()) {
+    if (same != spare.rend()) {
       Block* block = *same;
-      spare.erase(same);
+      spare.erase(std::next(same).base());
       return block;
     }
     const std::size_t size = (sizeof(Block) + pixel_bytes + alignof(Block) - 1) /
@@ -102,12 +119,17 @@ Copy Pack(Block* block) {
   if (block->pixel_bytes > INT_MAX) return copy;
   const int pixel_bytes = static_cast<int>(block->pixel_bytes);
   const int bound = LZ4_compressBound(pixel_bytes);
-  const auto scratch = std::make_unique<char[]>(bound);
+  // Kept from one frame to the next: a frame's worth of fresh pages for every packing would
+  // be mapped, faulted in and given back each time. A larger picture packs through its own.
+  thread_local std::vector<char> kept_scratch;
+  std::vector<char> own_scratch;
+  std::vector<char>& scratch = block->pixel_bytes <= kSpareBlockBytes ? kept_scratch : own_scratch;
+  if (scratch.size() < static_cast<std::size_t>(bound)) scratch.resize(bound);
   const int size = LZ4_compress_default(reinterpret_cast<const char*>(Pixels(block)),
-                                        scratch.get(), pixel_bytes, bound);
+                                        scratch.data(), pixel_bytes, bound);
   if (size <= 0 || static_cast<std::size_t>(size) > kKeptFrameBytes) return copy;
   copy.bytes = std::make_unique<char[]>(size);
-  std::memcpy(copy.bytes.get(), scratch.get(), size);
+  std::memcpy(copy.bytes.get(), scratch.data(), size);
   copy.size = size;
   return copy;
 }
@@ -128,12 +150,15 @@ void GiveBack(void* info) {
   {
     std::lock_guard lock(kept.mutex);
     if (copy.bytes) kept.Add(std::move(copy));
+    std::erase(kept.given_out, block);
     dropped = kept.Spare(block);
   }
   if (dropped != nullptr) Free(dropped);
 }
 
-QImage Wrap(Block* block) {
+// Called with the lock held.
+QImage Wrap(Kept& kept, Block* block) {
+  kept.given_out.push_back(block);
   return QImage(static_cast<const uchar*>(Pixels(block)), block->width, block->height,
                 qsizetype(block->width) * 4, QImage::Format_RGB32, GiveBack, block);
 }
@@ -151,6 +176,7 @@ QImage KeptFrame(const std::string& local_path, const FileStamp& stamp) {
   if (stamp.size < 0) return {};
   Kept& kept = KeptCopies();
   std::lock_guard lock(kept.mutex);
+  if (Block* block = kept.TakeSpareFrame(local_path, stamp)) return Wrap(kept, block);
   auto found = kept.Find(local_path);
   if (found == kept.copies.end()) return {};
   if (found->stamp != stamp) {  // the file was changed since
@@ -166,6 +192,7 @@ QImage KeptFrame(const std::string& local_path, const FileStamp& stamp) {
   if (LZ4_decompress_safe(copy.bytes.get(), reinterpret_cast<char*>(Pixels(block)), copy.size,
                           static_cast<int>(pixel_bytes)) != static_cast<int>(pixel_bytes)) {
     kept.Drop(kept.copies.end() - 1);
+    block->stamp = {};  // what it holds now is no frame
     if (Block* dropped = kept.Spare(block)) Free(dropped);
     return {};
   }
@@ -173,7 +200,7 @@ QImage KeptFrame(const std::string& local_path, const FileStamp& stamp) {
   block->height = copy.height;
   block->path = local_path;
   block->stamp = stamp;
-  return Wrap(block);
+  return Wrap(kept, block);
 }
 
 QImage NewFrame(int width, int height, const std::string& local_path, const FileStamp& stamp,
@@ -191,7 +218,18 @@ QImage NewFrame(int width, int height, const std::string& local_path, const File
   block->path = local_path;
   block->stamp = stamp;
   fill(Pixels(block), std::ptrdiff_t(width) * 4);
-  return Wrap(block);
+  Kept& kept = KeptCopies();
+  std::lock_guard lock(kept.mutex);
+  return Wrap(kept, block);
+}
+
+bool InFrameMemory(const QImage& image) {
+  if (image.isNull()) return false;
+  const uchar* bits = image.constBits();
+  Kept& kept = KeptCopies();
+  std::lock_guard lock(kept.mutex);
+  return std::any_of(kept.given_out.begin(), kept.given_out.end(),
+                     [&](Block* block) { return Pixels(block) == bits; });
 }
 
 std::size_t KeptFrameBytes() {

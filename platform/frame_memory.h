@@ -8,7 +8,9 @@
 // drawn would cost several megabytes. So a released frame is kept packed (LZ4: her frames
 // pack to about a third and unpack in a few hundredths of a millisecond), with the file and
 // version it was read from. A frame asked for again while its file is unchanged is unpacked
-// from that copy. Beyond the cap, the copies used longest ago go.
+// from that copy. Beyond the cap, the copies used longest ago go. The memory of the last few
+// released frames is kept as it is, and a frame asked for while still there is not even
+// unpacked.
 
 #include <QImage>
 #include <cstddef>
@@ -29,8 +31,8 @@ struct FileStamp {
 };
 FileStamp StampOf(const std::string& local_path);
 
-// The frame read from that file at that version, when it was released since and its copy is
-// still kept; a null image otherwise.
+// The frame read from that file at that version, when it was released since and its memory or
+// its copy is still kept; a null image otherwise.
 QImage KeptFrame(const std::string& local_path, const FileStamp& stamp);
 
 // A new 32-bit RGB frame, read-only once fill has written its rows (width × 4 bytes each,
@@ -39,6 +41,9 @@ QImage KeptFrame(const std::string& local_path, const FileStamp& stamp);
 using FillRows = std::function<void(unsigned char* pixels, std::ptrdiff_t bytes_per_line)>;
 QImage NewFrame(int width, int height, const std::string& local_path, const FileStamp& stamp,
                 const FillRows& fill);
+
+// Whether the picture is a frame from this memory, which keeps it once it is released.
+bool InFrameMemory(const QImage& image);
 
 // Bytes of packed copies kept.
 std::size_t KeptFrameBytes();

@@ -28,7 +28,10 @@ void QtImages::Release(const std::string& path) {
   if (it == images_.end()) return;
   Wanted& wanted = it->second;
   const std::size_t bytes = BytesOf(wanted.image);
-  if (wanted.read && !wanted.image.isNull() && bytes <= kReleasedBytes) {
+  // A frame's memory keeps it as drawn by itself, for as long as it can spare it, without a
+  // look at its file now.
+  if (wanted.read && !wanted.image.isNull() && bytes <= kReleasedBytes &&
+      !InFrameMemory(wanted.image)) {
     const FileStamp stamp = StampOf(path);
     if (stamp.size >= 0) {
       released_.push_back({path, std::move(wanted.image), wanted.ratio, stamp.modified_ns, stamp.size});

@@ -36,9 +36,10 @@ class QtImages : public Images {
   // Reading on first use changes no picture the port shows, so Find stays a look-up.
   mutable std::unordered_map<std::string, Wanted> images_;
 
-  // The pictures released last, as they were drawn. Her idle gestures load and release the
-  // same few frames every few seconds: taken from here they are neither read nor unpacked
-  // again. Kept while their file is unchanged, and only a few hundred kilobytes of them.
+  // The pictures released last, as they were drawn, other than frames (frame memory keeps
+  // those itself). Her idle gestures load and release the same few pictures every few
+  // seconds: taken from here they are neither read nor unpacked again. Kept while their file
+  // is unchanged, and only a few hundred kilobytes of them.
   struct Released {
     std::string path;
     QImage image;

@@ -10,6 +10,11 @@
 namespace tocotte {
 namespace {
 
+// Timers due this close together run in one wake: the second hand and her gestures' frames
+// and idle choices each keep their own phase, and would otherwise often wake her a few
+// hundredths of a second apart. Late by this much, nothing she shows looks different.
+constexpr Millis kGatherMs = 40;
+
 struct WakeSource {
   GSource source;  // first: GLib hands the callbacks this address
   TimerDriver* driver;
@@ -57,7 +62,7 @@ TimerDriver::~TimerDriver() {
 }
 
 void TimerDriver::Rearm() {
-  const auto due = board_.NextDue();
+  const auto due = board_.NextDue(kGatherMs);
   if (!due) {
     armed_ = false;
     if (source_ != nullptr) {

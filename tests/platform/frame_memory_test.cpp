@@ -77,6 +77,34 @@ TEST_F(FrameMemoryTest, AKeptFrameCannotBeChangedThroughAPictureGivenOut) {
   EXPECT_EQ(again.pixelColor(0, 0), QColor(Qt::red));
 }
 
+// A frame released lately is still in its memory: asked for again it comes back from there,
+// as it was, and the memory of frames released long ago goes to new frames.
+TEST_F(FrameMemoryTest, AFrameReleasedLatelyComesBackInItsOwnMemory) {
+  const QString path = Path("blink.bmp");
+  ASSERT_TRUE(Write(path, Qt::blue, 32));
+  const uchar* memory = nullptr;
+  {
+    const QImage frame = ReadImage(path);
+    EXPECT_TRUE(InFrameMemory(frame));
+    EXPECT_FALSE(InFrameMemory(frame.copy())) << "a copy is the caller's own";
+    memory = frame.constBits();
+  }
+  const QImage again = ReadImage(path);
+  EXPECT_EQ(again.constBits(), memory);
+  EXPECT_EQ(again.pixelColor(5, 5), QColor(Qt::blue));
+
+  // Frames of the same size shown one after another while that one is still shown take the
+  // memory of the others in turn, never its.
+  for (int i = 0; i < 20; ++i) {
+    const QString other = Path(QStringLiteral("other%1.bmp").arg(i));
+    ASSERT_TRUE(Write(other, QColor(i, 2 * i, 3 * i), 32));
+    const QImage shown = ReadImage(other);
+    EXPECT_NE(shown.constBits(), memory);
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(i, 2 * i, 3 * i));
+  }
+  EXPECT_EQ(again.pixelColor(5, 5), QColor(Qt::blue));
+}
+
 // Her frames are drawn pictures with large even areas: kept packed, they cost a fraction of
 // their drawn size, and come back exactly. (Before the cap is reached below: a frame the cap
 // lets go would make the growth of the kept bytes meaningless.)

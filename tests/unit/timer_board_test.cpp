@@ -197,5 +197,18 @@ TEST_F(BoardFixture, QuietTicksAreSkippedWithoutWakingAndThePhaseIsKept) {
   EXPECT_EQ(ticks.back(), "TokeinoHari@8000");
 }
 
+TEST_F(BoardFixture, TimersDueCloseTogetherAreGatheredIntoOneWake) {
+  AddRecording("clock", 1000).Enable();
+  AddRecording("choice", 1030).Enable();
+  AddRecording("far", 1100).Enable();
+  EXPECT_EQ(board.NextDue(), start + 1000);
+  EXPECT_EQ(board.NextDue(10), start + 1000) << "too far apart to gather";
+  ASSERT_EQ(board.NextDue(40), start + 1030);
+  clock.Advance(1030);
+  board.RunDue();
+  EXPECT_EQ(ticks, (std::vector<std::string>{"clock@1030", "choice@1030"})) << "in due order";
+  EXPECT_EQ(board.NextDue(40), start + 1100) << "the wake gathers nothing past its window";
+}
+
 }  // namespace
 }  // namespace tocotte
