@@ -43,8 +43,8 @@ struct Copy {
 // system costs every processor a flush of its address cache. A gesture's frames follow one
 // another through these blocks, and a frame asked for again while its block is spare comes
 // back as it is, not even unpacked. A larger picture's memory goes back at once.
-// Eight: twelve, enough for the eleven frames her book keeps in use at once, measured no
-// lighter and cost 0.5 MB more of her own memory.
+// Eight: twelve would hold all eleven frames her book keeps in use at once, but measured no
+// lighter and cost half a megabyte more of her own memory.
 constexpr std::size_t kSpareBlocks = 8;
 constexpr std::size_t kSpareBlockBytes = 256 << 10;
 
