@@ -9,6 +9,7 @@
 #include <QSessionManager>
 #include <QStyleHints>
 #include <QTimer>
+#include <QWidget>
 #include <malloc.h>
 
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "secretary/call_notices.h"
 #include "platform/display_choice.h"
 #include "platform/display_loss.h"
+#include "platform/fullscreen_watch.h"
 #include "platform/http_client_curl.h"
 #include "platform/japanese_dialogs.h"
 #include "platform/library_notices.h"
@@ -233,6 +235,17 @@ int main(int argc, char** argv) {
     views.Sync();
     driver.Rearm();
   };
+  // A film, a game or a presentation in front: she keeps quiet (when the user asked for it)
+  // and, covered, draws nothing until it leaves.
+  const auto on_fullscreen = [&](bool in_front) {
+    views.character_window().SetCovered(in_front);
+    tocotte::OnFullscreenInFront(program, in_front);
+    views.Sync();
+    driver.Rearm();
+  };
+  tocotte::FullscreenWatch fullscreen_watch(
+      on_fullscreen, [](WId window) { return QWidget::find(window) != nullptr; });
+  if (fullscreen_watch.in_front()) on_fullscreen(true);
   // A library a feature needs that this system does not have is said once, in the chat monitor.
   tocotte::LibraryNotices library_notices([&program, &views](const std::string& text) {
     tocotte::AddMonitorLine(program, "■information:" + text);
