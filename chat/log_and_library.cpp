@@ -192,6 +192,9 @@ void FinishLibraryTurn(Program& program, const char* button) {
   program.tocotte.Popupnosyurui = 0;
 }
 
+// What the chosen file's field says before a file is chosen, so that it is not an empty band.
+constexpr char kLibraryHint[] = "一覧から辞書ファイルを選んでください";
+
 void OnLibraryFileClicked(Program& program, const FormEvent& event) {
   ConversationFileWindows& w = Windows(program);
   const std::optional<fs::path> path = w.library_chooser.FileAt(w.library_form, event.row);
@@ -243,7 +246,7 @@ void ImportLibraryFile(Program& program, const std::string& chosen) {
 void OnLibraryAdd(Program& program) {
   if (!ReadyToReact(program)) return;
   const std::string chosen = Windows(program).library_form.Control("Label1").text;
-  if (chosen.empty()) {
+  if (chosen.empty() || chosen == kLibraryHint) {
     PerformReply(program, "actSyaberikei", "＜ファイルを選択してから追加ボタンを押してください＞", "");
     program.chat_monitor.PendingUtterance = "追加する";
     LogTurn(program);
@@ -315,7 +318,7 @@ void OpenLogInMonitor(Program& program, const fs::path& path) {
 
 void ShowLibraryWindow(Program& program) {
   ConversationFileWindows& w = Windows(program);
-  w.library_form.Control("Label1").text.clear();
+  w.library_form.Control("Label1").text = kLibraryHint;
   w.library_chooser.Open(w.library_form, ProgramFolderPath(program), {});
   PlaceBesideMainWindow(program, kLibraryWindow, kLibraryWidthPx, kLibraryHeightPx);
   program.ports.ui.SetWindowVisible(kLibraryWindow, true);

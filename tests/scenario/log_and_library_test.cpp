@@ -162,7 +162,7 @@ TEST(LibraryWindow, AddsOnlyTheWholeEntriesOfAFileAfterTheDictionarysOwnBytes) {
 
   ShowLibraryWindow(p);
   EXPECT_TRUE(h.FormShown(kLibraryWindow));
-  EXPECT_EQ(h.Control(kLibraryWindow, "Label1").text, "");
+  EXPECT_EQ(h.Control(kLibraryWindow, "Label1").text, "一覧から辞書ファイルを選んでください");
   EXPECT_EQ(h.Control(kLibraryWindow, "File1").rows(), std::vector<std::string>{"DicUser.dcx"});
   h.SelectRow(kLibraryWindow, "File1", 0);
   EXPECT_EQ(h.Control(kLibraryWindow, "Label1").text,
