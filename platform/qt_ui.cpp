@@ -305,7 +305,6 @@ void QtUi::ShowTrayIcon(const std::string& tip) {
                            break;
                        }
                      });
-    tray_->setToolTip(QString::fromStdString(tip));
     // With a watcher there when Qt first looked, Qt makes its own bus item once the icon is
     // shown; that one serves.
     tray_->show();

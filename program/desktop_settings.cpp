@@ -55,14 +55,6 @@ void Choose(Program& program, const std::string& item, const std::function<void(
   LogTurn(program);
 }
 
-std::string HoursCaption(const QuietHours& hours) {
-  const auto at = [](int minute) {
-    const std::string m = std::to_string(minute % 60);
-    return std::to_string(minute / 60) + ":" + (m.size() < 2 ? "0" + m : m);
-  };
-  return at(hours.start_minute) + "〜" + at(hours.end_minute);
-}
-
 }  // namespace
 
 void RefreshDesktopSettings(Program& program) {
@@ -104,7 +96,7 @@ std::vector<std::string> InstallDesktopSettings(Program& program) {
     quiet.emplace_back(item.name);
     program.AddMenuHandler(item.name, [&program, &item] {
       Choose(program, item.name, [&item](Preferences& p) { p.quiet_hours = item.hours; },
-             "静かな時間を" + HoursCaption(item.hours) +
+             std::string("静かな時間を") + item.caption +
                  "にしました　その間は音を出さずに、画面だけでお知らせしますね");
     });
   }
